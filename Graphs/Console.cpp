@@ -1,0 +1,189 @@
+#include "Console.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <memory>
+#include <new>
+#include <unistd.h>
+
+namespace graphs {
+
+std::size_t FdSource::Read(char* Buffer, std::size_t Capacity)
+{
+    for (;;) {
+        ssize_t Got = ::read(Fd_, Buffer, Capacity);
+        if (Got >= 0) return static_cast<std::size_t>(Got);
+        if (errno != EINTR) return 0;
+    }
+}
+
+void FdSink::Write(const char* Data, std::size_t Size)
+{
+    while (Size > 0) {
+        ssize_t Put = ::write(Fd_, Data, Size);
+        if (Put < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        Data += Put;
+        Size -= static_cast<std::size_t>(Put);
+    }
+}
+
+std::size_t StringSource::Read(char* Buffer, std::size_t Capacity)
+{
+    ++Reads_;
+    std::size_t Size = std::min({Capacity, Chunk_, Text_.size()});
+    Text_.copy(Buffer, Size);
+    Text_.remove_prefix(Size);
+    return Size;
+}
+
+void Console::Int(std::int32_t Value)
+{
+    if (OutputBlock - OutUsed_ < 11) Flush();
+    auto Result = std::to_chars(OutBuf_ + OutUsed_, OutBuf_ + OutputBlock, Value);
+    OutUsed_ = static_cast<std::size_t>(Result.ptr - OutBuf_);
+}
+
+void Console::Flush()
+{
+    if (OutUsed_ == 0) return;
+    Out_.Write(OutBuf_, OutUsed_);
+    OutUsed_ = 0;
+}
+
+void Console::WriteLong(std::string_view Bytes)
+{
+    Flush();
+    if (Bytes.size() >= OutputBlock) {
+        Out_.Write(Bytes.data(), Bytes.size());
+        return;
+    }
+    Bytes.copy(OutBuf_, Bytes.size());
+    OutUsed_ = Bytes.size();
+}
+
+void Console::Message(std::string_view Bytes)
+{
+    Flush();
+    Err_.Write(Bytes.data(), Bytes.size());
+}
+
+bool Console::Refill()
+{
+    if (InEnded_) return false;
+    // About to wait for the user: whatever was asked must be visible first.
+    Flush();
+    InPos_ = 0;
+    InEnd_ = In_.Read(InBuf_, InputBlock);
+    if (InEnd_ == 0) InEnded_ = true;
+    return InEnd_ != 0;
+}
+
+namespace {
+
+constexpr bool IsSpace(char C)
+{
+    return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f';
+}
+
+} // namespace
+
+Console::Token Console::NextToken(std::int32_t& Value)
+{
+    for (;;) {
+        while (InPos_ < InEnd_ && IsSpace(InBuf_[InPos_])) ++InPos_;
+        if (InPos_ < InEnd_) break;
+        if (!Refill()) return Token::End;
+    }
+
+    // The magnitude is kept below Beyond, which is past every 32-bit value, so that a long run
+    // of digits cannot overflow it.
+    constexpr std::uint64_t Beyond = std::uint64_t{1} << 32;
+    std::uint64_t Magnitude = 0;
+    bool Negative = false;
+    bool First = true;
+    bool Digits = false;
+    bool Other = false;
+    for (;;) {
+        while (InPos_ < InEnd_) {
+            char C = InBuf_[InPos_];
+            if (IsSpace(C)) goto Done;
+            ++InPos_;
+            if (C >= '0' && C <= '9') {
+                Digits = true;
+                Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(C - '0');
+                if (Magnitude > Beyond) Magnitude = Beyond;
+            } else if (First && (C == '-' || C == '+')) {
+                Negative = C == '-';
+            } else {
+                Other = true;
+            }
+            First = false;
+        }
+        if (!Refill()) break;
+    }
+Done:
+    if (Other || !Digits) return Token::NotNumber;
+    if (Magnitude > (Negative ? std::uint64_t{2147483648} : std::uint64_t{2147483647})) return Token::NotNumber;
+    Value = Negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(Magnitude))
+                     : static_cast<std::int32_t>(Magnitude);
+    return Token::Number;
+}
+
+bool Console::Ask(std::string_view Prompt, std::int32_t& Value)
+{
+    for (;;) {
+        Text(Prompt);
+        switch (NextToken(Value)) {
+        case Token::Number:
+            return true;
+        case Token::NotNumber:
+            Message("\nNot a whole number, try again!");
+            break;
+        case Token::End:
+            Message("\nThe input ended before this question was answered.\n");
+            return false;
+        }
+    }
+}
+
+int RunOnStandardStreams(Program Run)
+{
+    FdSource In(STDIN_FILENO);
+    FdSink Out(STDOUT_FILENO);
+    FdSink Err(STDERR_FILENO);
+    // The console holds two blocks; keep them off the stack.
+    std::unique_ptr<Console> Io(new (std::nothrow) Console(In, Out, Err));
+    if (!Io) {
+        Err.Write("Out of memory.\n", 15);
+        return 1;
+    }
+    int Status = Run(*Io);
+    Io->Flush();
+    return Status;
+}
+
+Transcript RunOnText(Program Run, std::string_view Input, std::size_t Chunk)
+{
+    StringSource In(Input, Chunk);
+    StringSink Out;
+    StringSink Err;
+    Transcript Result;
+    {
+        std::unique_ptr<Console> Io(new (std::nothrow) Console(In, Out, Err));
+        if (!Io) {
+            Result.Err = "Out of memory.\n";
+            Result.Status = 1;
+            return Result;
+        }
+        Result.Status = Run(*Io);
+    }
+    Result.Out = std::move(Out.Text);
+    Result.Err = std::move(Err.Text);
+    return Result;
+}
+
+} // namespace graphs

@@ -1,0 +1,151 @@
+// Console: every byte the programs read or write passes through here.
+//
+// Input is pulled from a ByteSource in blocks of InputBlock bytes and cut into tokens by hand:
+// white space is blank, tab, line feed, carriage return, vertical tab and form feed; a token is a
+// run of any other bytes; it is a number when it is an optional sign followed by decimal digits
+// whose value fits in 32 signed bits (leading zeros allowed). A token of any length is consumed
+// without being stored, so the memory used is the two fixed blocks, whatever the input holds.
+//
+// Output is gathered in a block of OutputBlock bytes and handed to the sink when the block fills,
+// when the program is about to wait for input that is not yet buffered (so a prompt is on the
+// screen before the program waits), before anything is written to the error stream (so a
+// message always appears after the prompt it answers) and when the console goes. Piped input is
+// read a block at a time, so a prompt costs no write of its own.
+//
+// Costs: a token costs one look at each of its bytes; writing a text or a number costs a copy of
+// its bytes. The console never allocates after construction and never ends the process: end of
+// input and bad tokens are results, and the caller decides what follows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace graphs {
+
+// Where the bytes come from. Read returns how many bytes it stored (at most Capacity), 0 at the end.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::size_t Read(char* Buffer, std::size_t Capacity) = 0;
+};
+
+// Where the bytes go.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual void Write(const char* Data, std::size_t Size) = 0;
+};
+
+// A file descriptor as source or sink (standard input, output, error). Interrupted calls are
+// repeated; a read error counts as the end of the input; a write error drops the rest.
+class FdSource final : public ByteSource {
+public:
+    explicit FdSource(int Fd) : Fd_(Fd) {}
+    std::size_t Read(char* Buffer, std::size_t Capacity) override;
+
+private:
+    int Fd_;
+};
+
+class FdSink final : public ByteSink {
+public:
+    explicit FdSink(int Fd) : Fd_(Fd) {}
+    void Write(const char* Data, std::size_t Size) override;
+
+private:
+    int Fd_;
+};
+
+// In-memory input, handed out at most Chunk bytes a read (to imitate a terminal or a pipe).
+class StringSource final : public ByteSource {
+public:
+    explicit StringSource(std::string_view Text, std::size_t Chunk = SIZE_MAX) : Text_(Text), Chunk_(Chunk) {}
+    std::size_t Read(char* Buffer, std::size_t Capacity) override;
+    std::size_t Reads() const { return Reads_; }
+
+private:
+    std::string_view Text_;
+    std::size_t Chunk_;
+    std::size_t Reads_ = 0;
+};
+
+// In-memory output.
+class StringSink final : public ByteSink {
+public:
+    void Write(const char* Data, std::size_t Size) override { Text.append(Data, Size); }
+    std::string Text;
+};
+
+class Console {
+public:
+    static constexpr std::size_t InputBlock = 1 << 16;
+    static constexpr std::size_t OutputBlock = 1 << 16;
+
+    enum class Token { Number, NotNumber, End };
+
+    Console(ByteSource& In, ByteSink& Out, ByteSink& Err) : In_(In), Out_(Out), Err_(Err) {}
+    ~Console() { Flush(); }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    // Standard output, buffered.
+    void Text(std::string_view Bytes)
+    {
+        if (Bytes.size() > OutputBlock - OutUsed_) {
+            WriteLong(Bytes);
+            return;
+        }
+        for (char C : Bytes) OutBuf_[OutUsed_++] = C;
+    }
+    void Char(char C)
+    {
+        if (OutUsed_ == OutputBlock) Flush();
+        OutBuf_[OutUsed_++] = C;
+    }
+    void Int(std::int32_t Value);
+    void Flush();
+
+    // Standard error: standard output is flushed first, then the text is written at once.
+    void Message(std::string_view Bytes);
+
+    // The next token of the input. Value is set only when the result is Number.
+    Token NextToken(std::int32_t& Value);
+
+    // One question of the dialogue: writes Prompt and reads a number. A token that is not a
+    // number is reported and the question asked again; at the end of the input a message is
+    // written and the result is false, with Value untouched.
+    bool Ask(std::string_view Prompt, std::int32_t& Value);
+
+private:
+    bool Refill();
+    void WriteLong(std::string_view Bytes);
+
+    ByteSource& In_;
+    ByteSink& Out_;
+    ByteSink& Err_;
+    std::size_t InPos_ = 0;
+    std::size_t InEnd_ = 0;
+    bool InEnded_ = false;
+    std::size_t OutUsed_ = 0;
+    char InBuf_[InputBlock];
+    char OutBuf_[OutputBlock];
+};
+
+// A program of the suite: runs its whole dialogue on the console and gives the exit status.
+using Program = int (*)(Console&);
+
+// Runs Program over standard input, output and error (what a main does).
+int RunOnStandardStreams(Program Run);
+
+// Runs Program over in-memory streams: Input is the whole standard input, handed out at most
+// Chunk bytes a read; Out and Err receive what was written.
+struct Transcript {
+    std::string Out;
+    std::string Err;
+    int Status = 0;
+};
+Transcript RunOnText(Program Run, std::string_view Input, std::size_t Chunk = SIZE_MAX);
+
+} // namespace graphs

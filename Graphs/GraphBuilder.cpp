@@ -1,0 +1,20 @@
+#include "GraphBuilder.hpp"
+
+namespace graphs {
+
+void PrintBuilderVertex(Console& Io, const Vertex& V)
+{
+    PrintVertexLines(Io, V, false, false);
+}
+
+int NetdumpMain(Console& Io)
+{
+    std::unique_ptr<Graph> G = MakeGraph(Io);
+    if (!G) return 1;
+    Io.Text("All data are as follows: \n");
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintBuilderVertex(Io, *G->V[I]);
+    for (std::int32_t I = 0; I < G->NoOfE; ++I) PrintEdgeData(Io, *G->E[static_cast<std::size_t>(I)]);
+    return 0;
+}
+
+} // namespace graphs

@@ -1,0 +1,293 @@
+#include "GraphLibrary.hpp"
+
+#include <bit>
+#include <new>
+#include <string_view>
+
+namespace graphs {
+
+// ---- the duplicate test ------------------------------------------------------------------------
+
+namespace {
+
+std::uint64_t PairKey(std::int32_t Source, std::int32_t Neighbour)
+{
+    return (std::uint64_t{static_cast<std::uint32_t>(Source)} << 32) | static_cast<std::uint32_t>(Neighbour);
+}
+
+} // namespace
+
+std::size_t LinkSet::Find(std::uint64_t Key) const
+{
+    // Fibonacci hashing: the top bits of the product depend on every bit of the key.
+    std::size_t Mask = Capacity_ - 1;
+    std::size_t Slot = static_cast<std::size_t>((Key * 0x9E3779B97F4A7C15u) >> Shift_);
+    while (Slots_[Slot] != Empty && Slots_[Slot] != Key) Slot = (Slot + 1) & Mask;
+    return Slot;
+}
+
+void LinkSet::Grow()
+{
+    std::size_t NewCapacity = Capacity_ == 0 ? 1024 : Capacity_ * 2;
+    auto NewSlots = std::make_unique_for_overwrite<std::uint64_t[]>(NewCapacity);
+    for (std::size_t I = 0; I < NewCapacity; ++I) NewSlots[I] = Empty;
+    std::swap(Slots_, NewSlots);
+    std::swap(Capacity_, NewCapacity);
+    Shift_ = 64 - static_cast<unsigned>(std::countr_zero(Capacity_));
+    for (std::size_t I = 0; I < NewCapacity; ++I)
+        if (NewSlots[I] != Empty) Slots_[Find(NewSlots[I])] = NewSlots[I];
+}
+
+bool LinkSet::Add(std::int32_t Source, std::int32_t Neighbour)
+{
+    std::uint64_t Key = PairKey(Source, Neighbour);
+    std::size_t Slot = 0;
+    if (Capacity_ != 0) {
+        Slot = Find(Key);
+        if (Slots_[Slot] == Key) return false;
+    }
+    if ((Count_ + 1) * 10 > Capacity_ * 7) {
+        Grow();
+        Slot = Find(Key);
+    }
+    Slots_[Slot] = Key;
+    ++Count_;
+    return true;
+}
+
+// ---- records -----------------------------------------------------------------------------------
+
+void SetVertexCount(Graph& G, std::int32_t NoOfV)
+{
+    G.NoOfV = NoOfV;
+    if (NoOfV > 0) G.V = std::make_unique_for_overwrite<Vertex*[]>(static_cast<std::size_t>(NoOfV));
+}
+
+Vertex* MakeVertex(Graph& G, std::int32_t V)
+{
+    if (!G.VertexBlock) {
+        auto Count = static_cast<std::size_t>(G.NoOfV);
+        G.VertexBlock.reset(static_cast<Vertex*>(::operator new(Count * sizeof(Vertex), std::nothrow)));
+        G.Tail.reset(new (std::nothrow) AdjNode*[Count]);
+        if (!G.VertexBlock || !G.Tail) {
+            G.VertexBlock.reset();
+            G.Tail.reset();
+            return nullptr;
+        }
+    }
+    G.Tail[static_cast<std::size_t>(V)] = nullptr;
+    return new (G.VertexBlock.get() + V) Vertex{V, 0, 0, 0, 'W', nullptr, nullptr};
+}
+
+Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
+{
+    return new (G.Records.allocate(sizeof(Edge), alignof(Edge))) Edge{S, Des, W};
+}
+
+AdjNode* MakeAdjNode(Graph& G, Vertex* V)
+{
+    return new (G.Records.allocate(sizeof(AdjNode), alignof(AdjNode))) AdjNode{V, 0, nullptr};
+}
+
+int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
+{
+    if (!G.Links.Add(S->V, Des->V)) return -1;
+    AdjNode* TempAdj = MakeAdjNode(G, Des);
+    TempAdj->W = W;
+    AdjNode*& Tail = G.Tail[static_cast<std::size_t>(S->V)];
+    if (Tail == nullptr)
+        S->Adj = TempAdj;
+    else
+        Tail->Next = TempAdj;
+    Tail = TempAdj;
+    return 0;
+}
+
+// ---- listings ----------------------------------------------------------------------------------
+
+namespace {
+
+// " V%d " for each neighbour, with "(W = %d)" after each when WithWeights, then the final line feed.
+void WriteNeighbours(Console& Io, const Vertex& V, bool WithWeights)
+{
+    for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
+        Io.Text(" V");
+        Io.Int(Node->V->V);
+        Io.Char(' ');
+        if (WithWeights) {
+            Io.Text("(W = ");
+            Io.Int(Node->W);
+            Io.Char(')');
+        }
+    }
+    Io.Char('\n');
+}
+
+} // namespace
+
+void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights)
+{
+    Io.Text("\nV");
+    Io.Int(V.V);
+    Io.Text("\nD(V");
+    Io.Int(V.V);
+    Io.Text(") = ");
+    Io.Int(V.D);
+    if (WithColor) {
+        Io.Text("\nColor = '");
+        Io.Char(V.Color);
+        Io.Char('\'');
+    }
+    Io.Text("\nAdj(V");
+    Io.Int(V.V);
+    Io.Text(") = ");
+    WriteNeighbours(Io, V, WithWeights);
+}
+
+void PrintVertexBFS(Console& Io, const Vertex& V)
+{
+    PrintVertexLines(Io, V, true, true);
+}
+
+void PrintVertexData(Console& Io, const Vertex& V)
+{
+    PrintVertexLines(Io, V, true, false);
+}
+
+void PrintVertexDFS(Console& Io, const Vertex& V)
+{
+    Io.Text("\nV");
+    Io.Int(V.V);
+    Io.Text("\nD(V");
+    Io.Int(V.V);
+    Io.Text(") = ");
+    Io.Int(V.DFSd);
+    Io.Text("\nF(V");
+    Io.Int(V.V);
+    Io.Text(") = ");
+    Io.Int(V.DFSf);
+    Io.Text("\nColor = '");
+    Io.Char(V.Color);
+    Io.Text("'\nAdj(V");
+    Io.Int(V.V);
+    Io.Text(") = ");
+    WriteNeighbours(Io, V, false);
+}
+
+void PrintEdgeData(Console& Io, const Edge& E)
+{
+    Io.Text("\nSource : V");
+    Io.Int(E.S->V);
+    Io.Text("\nDestination : V");
+    Io.Int(E.Des->V);
+    Io.Text("\nWeight : ");
+    Io.Int(E.W);
+    Io.Char('\n');
+}
+
+void PrintGraphBFS(Console& Io, const Graph& G)
+{
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexBFS(Io, *G.V[I]);
+}
+
+void PrintGraphDFS(Console& Io, const Graph& G)
+{
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexDFS(Io, *G.V[I]);
+}
+
+// ---- the dialogue ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view OutOfMemory = "\nOut of memory: the graph does not fit.\n";
+
+struct EdgeQuestions {
+    std::string_view Header; // written after "\nEdge %d"
+    std::string_view First;
+    std::string_view Second;
+};
+
+constexpr EdgeQuestions Directed{" ", "\nEnter Source: ", "\nEnter destination: "};
+constexpr EdgeQuestions Undirected{": ", "\nEnter first Vertex: ", "\nEnter second Vertex: "};
+
+// Asks for edges until NoOfE have been accepted; false when the input ends first.
+bool ReadEdges(Console& Io, Graph& G)
+{
+    const EdgeQuestions& Ask = G.Dir != 0 ? Directed : Undirected;
+    std::int32_t I = 0;
+    while (I < G.NoOfE) {
+        std::int32_t S = 0;
+        std::int32_t Des = 0;
+        std::int32_t W = 0;
+        Io.Text("\nEdge ");
+        Io.Int(I + 1);
+        Io.Text(Ask.Header);
+        if (!Io.Ask(Ask.First, S) || !Io.Ask(Ask.Second, Des)) return false;
+        if (S < 0 || S >= G.NoOfV || Des < 0 || Des >= G.NoOfV) {
+            Io.Message("\nInvalid Source or Destination try again!");
+            continue;
+        }
+        if (G.Wt != 0 && !Io.Ask("\nEnter weight: ", W)) return false;
+        Vertex* From = G.V[S];
+        Vertex* To = G.V[Des];
+        bool Refused;
+        if (G.Dir != 0) {
+            Refused = InsertAdj(G, From, To, W) == -1;
+        } else {
+            int Val1 = InsertAdj(G, From, To, W);
+            int Val2 = InsertAdj(G, To, From, W);
+            Refused = Val1 == -1 || Val2 == -1;
+        }
+        if (Refused) {
+            Io.Message("\nError making adjacency list.");
+            continue;
+        }
+        G.E.push_back(MakeEdge(G, From, To, W));
+        ++I;
+    }
+    return true;
+}
+
+std::unique_ptr<Graph> ReadGraph(Console& Io)
+{
+    auto G = std::make_unique<Graph>();
+    std::int32_t Count = 0;
+    if (!Io.Ask("How many vertices: ", Count)) return nullptr;
+    SetVertexCount(*G, Count);
+    Io.Text("Automatic numbering - ");
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) {
+        Io.Int(I);
+        Io.Char(' ');
+        Vertex* TempV = MakeVertex(*G, I);
+        if (TempV == nullptr) {
+            Io.Message("Error creating vertex.");
+            return nullptr;
+        }
+        G->V[I] = TempV;
+    }
+    if (!Io.Ask("How many edges: ", G->NoOfE)) return nullptr;
+    if (!Io.Ask("Directed(1) or Undirected(0): ", G->Dir)) return nullptr;
+    if (!Io.Ask("Weighted(1) or Unweighted(0): ", G->Wt)) return nullptr;
+    if (!ReadEdges(Io, *G)) return nullptr;
+    return G;
+}
+
+} // namespace
+
+std::unique_ptr<Graph> MakeGraph(Console& Io)
+{
+    try {
+        return ReadGraph(Io);
+    } catch (const std::bad_alloc&) {
+        Io.Message(OutOfMemory);
+        return nullptr;
+    }
+}
+
+bool AskSourceIndex(Console& Io, const Graph& G, std::int32_t& Index)
+{
+    if (!Io.Ask("Enter the source node index: ", Index)) return false;
+    return Index >= 0 && Index < G.NoOfV;
+}
+
+} // namespace graphs

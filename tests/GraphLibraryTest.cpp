@@ -1,0 +1,121 @@
+#include "GraphLibrary.hpp"
+#include "TestGraphs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace graphs::test {
+namespace {
+
+using Numbers = std::vector<std::int32_t>;
+
+TEST(MakeVertex, StartsWhiteAtDistanceZeroWithNoNeighbours)
+{
+    auto G = BuildGraph(2, {});
+    const Vertex& V = *G->V[1];
+    EXPECT_EQ(V.V, 1);
+    EXPECT_EQ(V.D, 0);
+    EXPECT_EQ(V.Color, 'W');
+    EXPECT_EQ(V.Adj, nullptr);
+    EXPECT_EQ(V.P, nullptr);
+}
+
+TEST(MakeVertex, ABlockTooLargeForTheSystemGivesNoVertex)
+{
+#if defined(GRAPHS_SANITIZED)
+    GTEST_SKIP() << "the sanitizer's allocator reports a refused block instead of returning null";
+#else
+    Graph G;
+    G.NoOfV = 2147483647; // 86 GB of records: refused at once, nothing touched
+    EXPECT_EQ(MakeVertex(G, 0), nullptr);
+#endif
+}
+
+TEST(InsertAdj, AppendsInInsertionOrderAndRefusesADuplicateWhateverItsWeight)
+{
+    auto G = BuildGraph(4, {});
+    Vertex* V0 = G->V[0];
+    EXPECT_EQ(InsertAdj(*G, V0, G->V[2], 7), 0);
+    ASSERT_NE(V0->Adj, nullptr);
+    EXPECT_EQ(V0->Adj->V, G->V[2]); // the first node is the head
+    EXPECT_EQ(InsertAdj(*G, V0, G->V[1], 1), 0);
+    EXPECT_EQ(InsertAdj(*G, V0, G->V[3], 3), 0);
+    EXPECT_EQ(InsertAdj(*G, V0, G->V[1], 99), -1);
+    EXPECT_EQ(InsertAdj(*G, V0, G->V[2], 7), -1);
+    EXPECT_EQ(Neighbours(*V0), (Numbers{2, 1, 3}));
+    EXPECT_EQ(V0->Adj->Next->W, 1); // the first weight stays
+    EXPECT_EQ(G->Links.Size(), 3u); // nothing was added for the refusals
+    // The same neighbour in another vertex's list is no duplicate.
+    EXPECT_EQ(InsertAdj(*G, G->V[1], G->V[2], 0), 0);
+}
+
+TEST(InsertAdj, SelfLoopGoesInOnce)
+{
+    auto G = BuildGraph(1, {});
+    EXPECT_EQ(InsertAdj(*G, G->V[0], G->V[0], 5), 0);
+    EXPECT_EQ(InsertAdj(*G, G->V[0], G->V[0], 5), -1);
+    EXPECT_EQ(Neighbours(*G->V[0]), (Numbers{0}));
+}
+
+TEST(InsertAdj, AgreesWithAWalkOfTheListsOnManyRandomInsertions)
+{
+    // Enough pairs to make the duplicate set grow several times; a model of the lists checks
+    // every answer and the final order.
+    constexpr std::int32_t Count = 60;
+    auto G = BuildGraph(Count, {});
+    std::vector<Numbers> Model(Count);
+    std::mt19937 Random(7);
+    std::uniform_int_distribution<std::int32_t> Pick(0, Count - 1);
+    for (int I = 0; I < 20000; ++I) {
+        std::int32_t S = Pick(Random);
+        std::int32_t Des = Pick(Random);
+        bool Present = std::find(Model[S].begin(), Model[S].end(), Des) != Model[S].end();
+        ASSERT_EQ(InsertAdj(*G, G->V[S], G->V[Des], I), Present ? -1 : 0);
+        if (!Present) Model[S].push_back(Des);
+    }
+    for (std::int32_t S = 0; S < Count; ++S) EXPECT_EQ(Neighbours(*G->V[S]), Model[S]);
+}
+
+TEST(Printers, WriteTheBlocksOfTheWeightedExample)
+{
+    auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *G); }),
+        "\nV0\nD(V0) = 0\nColor = 'W'\nAdj(V0) =  V1 (W = 4) V2 (W = 1)\n"
+        "\nV1\nD(V1) = 0\nColor = 'W'\nAdj(V1) = \n"
+        "\nV2\nD(V2) = 0\nColor = 'W'\nAdj(V2) =  V1 (W = 2)\n");
+    EXPECT_EQ(Printed([&](Console& Io) { PrintVertexData(Io, *G->V[0]); }),
+        "\nV0\nD(V0) = 0\nColor = 'W'\nAdj(V0) =  V1  V2 \n");
+    G->V[0]->DFSd = 1;
+    G->V[0]->DFSf = 6;
+    G->V[0]->Color = 'B';
+    EXPECT_EQ(Printed([&](Console& Io) { PrintVertexDFS(Io, *G->V[0]); }),
+        "\nV0\nD(V0) = 1\nF(V0) = 6\nColor = 'B'\nAdj(V0) =  V1  V2 \n");
+    EXPECT_EQ(Printed([&](Console& Io) { PrintEdgeData(Io, *G->E[0]); }),
+        "\nSource : V0\nDestination : V1\nWeight : 4\n");
+}
+
+TEST(Printers, NegativeValuesAndTheMarkerPrintAsNumbers)
+{
+    auto G = BuildGraph(4, {{3, 0, -2147483647 - 1}});
+    G->V[3]->D = -5;
+    G->V[0]->D = 2000000000;
+    EXPECT_EQ(Printed([&](Console& Io) { PrintVertexBFS(Io, *G->V[3]); }),
+        "\nV3\nD(V3) = -5\nColor = 'W'\nAdj(V3) =  V0 (W = -2147483648)\n");
+    EXPECT_EQ(Printed([&](Console& Io) { PrintVertexBFS(Io, *G->V[0]); }),
+        "\nV0\nD(V0) = 2000000000\nColor = 'W'\nAdj(V0) = \n");
+}
+
+TEST(Printers, AGraphOfNoVerticesListsNothing)
+{
+    Graph G;
+    G.NoOfV = -3;
+    EXPECT_EQ(Printed([&](Console& Io) {
+        PrintGraphBFS(Io, G);
+        PrintGraphDFS(Io, G);
+    }), "");
+}
+
+} // namespace
+} // namespace graphs::test

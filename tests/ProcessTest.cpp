@@ -1,0 +1,154 @@
+#include "ProcessTest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace graphs::test {
+
+namespace {
+
+// A temporary file that goes with the object.
+struct TempFile {
+    TempFile()
+    {
+        char Pattern[] = "/tmp/graphs-test-XXXXXX";
+        Fd = ::mkstemp(Pattern);
+        Path = Pattern;
+    }
+    ~TempFile()
+    {
+        if (Fd >= 0) ::close(Fd);
+        ::unlink(Path.c_str());
+    }
+    std::string Contents() const
+    {
+        std::ifstream File(Path, std::ios::binary);
+        std::stringstream Whole;
+        Whole << File.rdbuf();
+        return Whole.str();
+    }
+    int Fd = -1;
+    std::string Path;
+};
+
+} // namespace
+
+ProcessResult RunProcess(const char* Path, const std::string& Input, std::size_t AddressLimit)
+{
+    TempFile In;
+    TempFile Out;
+    TempFile Err;
+    if (::write(In.Fd, Input.data(), Input.size()) != static_cast<ssize_t>(Input.size())) return {};
+    ::lseek(In.Fd, 0, SEEK_SET);
+
+    pid_t Child = ::fork();
+    if (Child == 0) {
+        ::dup2(In.Fd, STDIN_FILENO);
+        ::dup2(Out.Fd, STDOUT_FILENO);
+        ::dup2(Err.Fd, STDERR_FILENO);
+        if (AddressLimit != 0) {
+            rlimit Limit{AddressLimit, AddressLimit};
+            ::setrlimit(RLIMIT_AS, &Limit);
+        }
+        char* Argv[] = {const_cast<char*>(Path), nullptr};
+        ::execv(Path, Argv);
+        ::_exit(127);
+    }
+    int WaitStatus = 0;
+    ::waitpid(Child, &WaitStatus, 0);
+    ProcessResult Result;
+    if (WIFEXITED(WaitStatus)) Result.Status = WEXITSTATUS(WaitStatus);
+    if (WIFSIGNALED(WaitStatus)) Result.Signal = WTERMSIG(WaitStatus);
+    Result.Out = Out.Contents();
+    Result.Err = Err.Contents();
+    return Result;
+}
+
+namespace {
+
+constexpr std::size_t Limit = 64u << 20;
+
+// The sanitizers reserve terabytes of address space and report refused allocations themselves,
+// so the memory tests run on the plain build only.
+#if defined(GRAPHS_SANITIZED)
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "not meaningful under the sanitizers"
+#else
+#define SKIP_UNDER_SANITIZERS() (void)0
+#endif
+
+int Lines(const std::string& Text)
+{
+    int Count = 0;
+    for (char C : Text) Count += C == '\n';
+    return Count;
+}
+
+TEST(Memory, AVertexCountTooLargeForTheLimitEndsWithAMessage)
+{
+    SKIP_UNDER_SANITIZERS();
+    auto R = RunProcess(NETDUMP_PATH, "100000000 0 1 1\n", Limit);
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_FALSE(R.Err.empty());
+    EXPECT_LE(Lines(R.Err), 2);
+    EXPECT_EQ(R.Out.find("All data"), std::string::npos);
+}
+
+TEST(Memory, AnEdgeCountTooLargeForTheLimitTakesNothingBeforeEdgesArrive)
+{
+    SKIP_UNDER_SANITIZERS();
+    auto R = RunProcess(NETDUMP_PATH, "3 2000000000 1 0 0 1\n", Limit);
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "\nThe input ended before this question was answered.\n");
+}
+
+TEST(Memory, EdgesBeyondTheLimitEndWithAMessage)
+{
+    SKIP_UNDER_SANITIZERS();
+    // 1000 vertices and every one of their million directed pairs: far more than 64 MiB.
+    std::string Input = "1000 2000000000 1 0\n";
+    Input.reserve(12u << 20);
+    for (int S = 0; S < 1000; ++S)
+        for (int D = 0; D < 1000; ++D) Input += std::to_string(S) + ' ' + std::to_string(D) + '\n';
+    auto R = RunProcess(NETDUMP_PATH, Input, Limit);
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "\nOut of memory: the graph does not fit.\n");
+}
+
+TEST(Memory, AHugeVertexCountFailsAtOnceWithoutALimit)
+{
+    SKIP_UNDER_SANITIZERS();
+    auto Start = std::chrono::steady_clock::now();
+    auto R = RunProcess(NETDUMP_PATH, "2000000000\n");
+    auto Took = std::chrono::steady_clock::now() - Start;
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_FALSE(R.Err.empty());
+    EXPECT_LE(Lines(R.Err), 2);
+    // Not a timing test: a run that builds records one by one would take minutes and all memory.
+    EXPECT_LT(Took, std::chrono::seconds(30));
+}
+
+TEST(Process, MainWiresTheStandardStreams)
+{
+    auto R = RunProcess(NETDUMP_PATH, "1 1 1 1 0 0 -4\n");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out,
+        "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
+        "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
+        "All data are as follows: \n\nV0\nD(V0) = 0\nAdj(V0) =  V0 \n\nSource : V0\nDestination : V0\nWeight : -4\n");
+}
+
+} // namespace
+} // namespace graphs::test

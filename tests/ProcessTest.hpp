@@ -1,0 +1,19 @@
+// Runs a built program as a real process: standard input from a byte string, both output
+// streams captured, an optional address-space limit.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace graphs::test {
+
+struct ProcessResult {
+    int Status = -1;  // the exit status, or -1 when the process did not exit normally
+    int Signal = 0;   // the signal that ended it, if one did
+    std::string Out;
+    std::string Err;
+};
+
+ProcessResult RunProcess(const char* Path, const std::string& Input, std::size_t AddressLimit = 0);
+
+} // namespace graphs::test

@@ -1,0 +1,19 @@
+#include "Programs.hpp"
+
+#include "GraphBuilder.hpp"
+
+#include <utility>
+
+namespace graphs::test {
+
+Program FindProgram(std::string_view Name)
+{
+    static constexpr std::pair<std::string_view, Program> Table[] = {
+        {"netdump", NetdumpMain},
+    };
+    for (const auto& [Known, Run] : Table)
+        if (Known == Name) return Run;
+    return nullptr;
+}
+
+} // namespace graphs::test
