@@ -2,6 +2,14 @@
 
 #include "GraphBuilder.hpp"
 
+// heappaths header
+
+// levelwalk header
+
+// relaxpaths header
+
+// timewalk header
+
 #include <utility>
 
 namespace graphs::test {
@@ -10,6 +18,14 @@ Program FindProgram(std::string_view Name)
 {
     static constexpr std::pair<std::string_view, Program> Table[] = {
         {"netdump", NetdumpMain},
+
+        // heappaths goes here
+
+        // levelwalk goes here
+
+        // relaxpaths goes here
+
+        // timewalk goes here
     };
     for (const auto& [Known, Run] : Table)
         if (Known == Name) return Run;
