@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -97,7 +98,9 @@ public:
             WriteLong(Bytes);
             return;
         }
-        for (char C : Bytes) OutBuf_[OutUsed_++] = C;
+        if (Bytes.empty()) return;
+        std::memcpy(OutBuf_ + OutUsed_, Bytes.data(), Bytes.size());
+        OutUsed_ += Bytes.size();
     }
     void Char(char C)
     {
