@@ -1,5 +1,6 @@
 #include "GraphLibrary.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <new>
 #include <string_view>
@@ -38,6 +39,13 @@ void LinkSet::Grow()
         if (NewSlots[I] != Empty) Slots_[Find(NewSlots[I])] = NewSlots[I];
 }
 
+bool LinkSet::Contains(std::int32_t Source, std::int32_t Neighbour) const
+{
+    if (Capacity_ == 0) return false;
+    std::uint64_t Key = PairKey(Source, Neighbour);
+    return Slots_[Find(Key)] == Key;
+}
+
 bool LinkSet::Add(std::int32_t Source, std::int32_t Neighbour)
 {
     std::uint64_t Key = PairKey(Source, Neighbour);
@@ -68,14 +76,14 @@ Vertex* MakeVertex(Graph& G, std::int32_t V)
     if (!G.VertexBlock) {
         auto Count = static_cast<std::size_t>(G.NoOfV);
         G.VertexBlock.reset(static_cast<Vertex*>(::operator new(Count * sizeof(Vertex), std::nothrow)));
-        G.Tail.reset(new (std::nothrow) AdjNode*[Count]);
-        if (!G.VertexBlock || !G.Tail) {
+        G.Ends.reset(new (std::nothrow) Graph::ListEnd[Count]);
+        if (!G.VertexBlock || !G.Ends) {
             G.VertexBlock.reset();
-            G.Tail.reset();
+            G.Ends.reset();
             return nullptr;
         }
     }
-    G.Tail[static_cast<std::size_t>(V)] = nullptr;
+    G.Ends[static_cast<std::size_t>(V)] = Graph::ListEnd{nullptr, 0, 0, nullptr};
     return new (G.VertexBlock.get() + V) Vertex{V, 0, 0, 0, 'W', nullptr, nullptr};
 }
 
@@ -84,22 +92,85 @@ Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
     return new (G.Records.allocate(sizeof(Edge), alignof(Edge))) Edge{S, Des, W};
 }
 
-AdjNode* MakeAdjNode(Graph& G, Vertex* V)
+AdjNode* MakeAdjNode(Graph& G, Vertex* S, Vertex* V)
 {
-    return new (G.Records.allocate(sizeof(AdjNode), alignof(AdjNode))) AdjNode{V, 0, nullptr};
+    Graph::ListEnd& End = G.Ends[static_cast<std::size_t>(S->V)];
+    void* Slot;
+    if (End.Room > 0) {
+        Slot = End.Tail + 1;
+        --End.Room;
+    } else {
+        std::int32_t Run = std::clamp(End.Length, 4, 512);
+        Slot = G.Records.allocate(sizeof(AdjNode) * static_cast<std::size_t>(Run), alignof(AdjNode));
+        End.Room = Run - 1;
+    }
+    return new (Slot) AdjNode{V, 0, nullptr};
 }
+
+namespace {
+
+constexpr std::size_t BitsPerWord = 64;
+
+bool TestBit(const std::uint64_t* Bits, std::int32_t I)
+{
+    auto U = static_cast<std::size_t>(I);
+    return (Bits[U / BitsPerWord] >> (U % BitsPerWord)) & 1u;
+}
+
+void SetBit(std::uint64_t* Bits, std::int32_t I)
+{
+    auto U = static_cast<std::size_t>(I);
+    Bits[U / BitsPerWord] |= std::uint64_t{1} << (U % BitsPerWord);
+}
+
+bool InList(const Vertex* S, const Vertex* Des)
+{
+    for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next)
+        if (P->V == Des) return true;
+    return false;
+}
+
+// Called when the list of S has just reached Length nodes, all of them known to the index
+// except its tail: moves the list to the index that suits its length from now on.
+void IndexLongList(Graph& G, Vertex* S, Graph::ListEnd& End)
+{
+    auto Words = (static_cast<std::size_t>(G.NoOfV) + BitsPerWord - 1) / BitsPerWord;
+    bool BitmapPays = Words <= static_cast<std::size_t>(End.Length);
+    if (End.Length == ShortList && !BitmapPays) {
+        for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next) G.Links.Add(S->V, P->V->V);
+    } else if (End.Seen == nullptr && BitmapPays) {
+        auto* Bits = static_cast<std::uint64_t*>(G.Records.allocate(Words * sizeof(std::uint64_t), alignof(std::uint64_t)));
+        std::fill(Bits, Bits + Words, 0);
+        for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next) SetBit(Bits, P->V->V);
+        End.Seen = Bits;
+    } else if (End.Seen != nullptr) {
+        SetBit(End.Seen, End.Tail->V->V);
+    } else {
+        G.Links.Add(S->V, End.Tail->V->V);
+    }
+}
+
+} // namespace
 
 int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
 {
-    if (!G.Links.Add(S->V, Des->V)) return -1;
-    AdjNode* TempAdj = MakeAdjNode(G, Des);
+    Graph::ListEnd& End = G.Ends[static_cast<std::size_t>(S->V)];
+    if (End.Length < ShortList) {
+        if (InList(S, Des)) return -1;
+    } else if (End.Seen != nullptr) {
+        if (TestBit(End.Seen, Des->V)) return -1;
+    } else if (G.Links.Contains(S->V, Des->V)) {
+        return -1;
+    }
+    AdjNode* TempAdj = MakeAdjNode(G, S, Des);
     TempAdj->W = W;
-    AdjNode*& Tail = G.Tail[static_cast<std::size_t>(S->V)];
-    if (Tail == nullptr)
+    if (End.Tail == nullptr)
         S->Adj = TempAdj;
     else
-        Tail->Next = TempAdj;
-    Tail = TempAdj;
+        End.Tail->Next = TempAdj;
+    End.Tail = TempAdj;
+    ++End.Length;
+    if (End.Length >= ShortList) IndexLongList(G, S, End);
     return 0;
 }
 

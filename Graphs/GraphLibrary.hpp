@@ -9,14 +9,18 @@
 // - The NoOfV vertex records live in one block, taken when the first vertex is made. A block that
 //   the system refuses is reported as a vertex that cannot be created, so an absurd vertex count
 //   fails at once instead of after the machine's memory has been used up record by record.
-//   A vertex costs 56 bytes: its record, its slot in V and the tail of its adjacency list.
-// - Adjacency nodes and edge records come from a per-graph arena (24 bytes each); E grows as
-//   edges are accepted, so a large edge count takes no memory before its edges arrive.
-// - InsertAdj appends in constant time: each vertex's list tail is kept beside the records, and
-//   the duplicate test asks a hash set of (source, neighbour) pairs instead of walking the list.
-//   The set costs 8 bytes a slot and stays at most 70% full. A list keeps exactly the order and
-//   contents the walk of the list would give: it refuses a vertex already in it, by the identity
-//   of the vertex record (within one graph, a vertex number names exactly one record).
+//   A vertex costs 72 bytes: its record, its slot in V and the bookkeeping of its list.
+// - The nodes of one adjacency list are stored together, in runs that grow with the list (each
+//   run as long as the list so far, from 4 to 512 nodes), so that appending and walking a list
+//   touch few cache lines. Nodes (24 bytes) and edge records (24 bytes) come from a per-graph
+//   arena; E grows as edges are accepted, so a large edge count takes no memory before its edges
+//   arrive.
+// - InsertAdj appends in constant time: the tail of each list is kept beside the records. The
+//   duplicate test walks a list while it is short (fewer than ShortList nodes, all in one or two
+//   runs); a longer list is looked up in a hash set of (source, neighbour) pairs, or in a bitmap
+//   of all vertices once the list is long enough that the bitmap costs at most 8 bytes a node.
+//   Either way the list holds exactly what a walk of it would allow: each vertex at most once,
+//   told by the identity of its record (within one graph, a vertex number names one record).
 // - Listings cost a copy of the bytes they write.
 //
 // Limits. Counts, vertex numbers and weights are 32-bit signed values as entered. Allocation
@@ -64,6 +68,7 @@ public:
     // Adds the pair; false (and nothing allocated) when it is already there.
     // Throws std::bad_alloc when the set cannot grow.
     bool Add(std::int32_t Source, std::int32_t Neighbour);
+    bool Contains(std::int32_t Source, std::int32_t Neighbour) const;
     std::size_t Size() const { return Count_; }
 
 private:
@@ -90,10 +95,19 @@ struct Graph {
         void operator()(void* Block) const { ::operator delete(Block); }
     };
     std::unique_ptr<Vertex, FreeBlock> VertexBlock; // NoOfV records
-    std::unique_ptr<AdjNode*[]> Tail;               // tail of each vertex's list
-    LinkSet Links;
-    std::pmr::monotonic_buffer_resource Records;    // adjacency nodes and edges
+    struct ListEnd {
+        AdjNode* Tail;        // last node, null while the list is empty
+        std::int32_t Length;  // nodes in the list
+        std::int32_t Room;    // free node slots right after Tail
+        std::uint64_t* Seen;  // bitmap of the neighbours, for a long list in a small graph
+    };
+    std::unique_ptr<ListEnd[]> Ends;                // one per vertex
+    LinkSet Links;                                  // neighbours of long lists without a bitmap
+    std::pmr::monotonic_buffer_resource Records;    // adjacency nodes, bitmaps and edges
 };
+
+// Lists shorter than this are searched by walking them.
+inline constexpr std::int32_t ShortList = 16;
 
 // Graph setup for callers that build a graph without the dialogue: sets NoOfV and allocates V.
 // Throws std::bad_alloc when V cannot be had.
@@ -103,7 +117,8 @@ void SetVertexCount(Graph& G, std::int32_t NoOfV);
 // DFSd and DFSf 0 and P null. Null when the block cannot be had.
 Vertex* MakeVertex(Graph& G, std::int32_t V);
 Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
-AdjNode* MakeAdjNode(Graph& G, Vertex* V);
+// A new node for V (weight 0, no next node), stored with the other nodes of the list of S.
+AdjNode* MakeAdjNode(Graph& G, Vertex* S, Vertex* V);
 
 // Appends Des with weight W to the list of S (both vertices of G): 0 when added, -1 when Des is
 // already in the list, in which case nothing changes.

@@ -46,7 +46,7 @@ TEST(InsertAdj, AppendsInInsertionOrderAndRefusesADuplicateWhateverItsWeight)
     EXPECT_EQ(InsertAdj(*G, V0, G->V[2], 7), -1);
     EXPECT_EQ(Neighbours(*V0), (Numbers{2, 1, 3}));
     EXPECT_EQ(V0->Adj->Next->W, 1); // the first weight stays
-    EXPECT_EQ(G->Links.Size(), 3u); // nothing was added for the refusals
+    EXPECT_EQ(G->Ends[0].Length, 3); // nothing was added for the refusals
     // The same neighbour in another vertex's list is no duplicate.
     EXPECT_EQ(InsertAdj(*G, G->V[1], G->V[2], 0), 0);
 }
@@ -59,24 +59,42 @@ TEST(InsertAdj, SelfLoopGoesInOnce)
     EXPECT_EQ(Neighbours(*G->V[0]), (Numbers{0}));
 }
 
-TEST(InsertAdj, AgreesWithAWalkOfTheListsOnManyRandomInsertions)
+// Random insertions checked against a plain model of the lists: every answer, then every list in
+// order. The rows drive the duplicate test through each of its forms: short lists only; long
+// lists in a graph small enough for a bitmap at once; long lists in a large graph, through the
+// hash set and then (past NoOfV / 64 nodes) the bitmap.
+struct RandomInsertions {
+    std::int32_t Count;   // vertices
+    std::int32_t Sources; // how many vertices the insertions start from
+    int Insertions;
+};
+
+class InsertAdjModel : public testing::TestWithParam<RandomInsertions> {};
+
+TEST_P(InsertAdjModel, AgreesWithAWalkOfTheLists)
 {
-    // Enough pairs to make the duplicate set grow several times; a model of the lists checks
-    // every answer and the final order.
-    constexpr std::int32_t Count = 60;
-    auto G = BuildGraph(Count, {});
-    std::vector<Numbers> Model(Count);
+    const RandomInsertions& R = GetParam();
+    auto G = BuildGraph(R.Count, {});
+    std::vector<Numbers> Model(static_cast<std::size_t>(R.Count));
     std::mt19937 Random(7);
-    std::uniform_int_distribution<std::int32_t> Pick(0, Count - 1);
-    for (int I = 0; I < 20000; ++I) {
-        std::int32_t S = Pick(Random);
-        std::int32_t Des = Pick(Random);
-        bool Present = std::find(Model[S].begin(), Model[S].end(), Des) != Model[S].end();
-        ASSERT_EQ(InsertAdj(*G, G->V[S], G->V[Des], I), Present ? -1 : 0);
-        if (!Present) Model[S].push_back(Des);
+    std::uniform_int_distribution<std::int32_t> Source(0, R.Sources - 1);
+    std::uniform_int_distribution<std::int32_t> Neighbour(0, R.Count - 1);
+    for (int I = 0; I < R.Insertions; ++I) {
+        std::int32_t S = Source(Random);
+        // Half of the neighbours from a narrow range, so that duplicates come often.
+        std::int32_t Des = I % 2 == 0 ? Neighbour(Random) : Neighbour(Random) % 200;
+        Numbers& List = Model[static_cast<std::size_t>(S)];
+        bool Present = std::find(List.begin(), List.end(), Des) != List.end();
+        ASSERT_EQ(InsertAdj(*G, G->V[S], G->V[Des], I), Present ? -1 : 0) << "insertion " << I;
+        if (!Present) List.push_back(Des);
     }
-    for (std::int32_t S = 0; S < Count; ++S) EXPECT_EQ(Neighbours(*G->V[S]), Model[S]);
+    for (std::int32_t S = 0; S < R.Count; ++S) EXPECT_EQ(Neighbours(*G->V[S]), Model[static_cast<std::size_t>(S)]);
 }
+
+INSTANTIATE_TEST_SUITE_P(InsertAdj, InsertAdjModel,
+    testing::Values(RandomInsertions{400, 400, 3000}, RandomInsertions{60, 60, 20000},
+        RandomInsertions{20000, 3, 6000}, RandomInsertions{3000, 2, 8000}),
+    [](const testing::TestParamInfo<RandomInsertions>& Info) { return "Row" + std::to_string(Info.index); });
 
 TEST(Printers, WriteTheBlocksOfTheWeightedExample)
 {

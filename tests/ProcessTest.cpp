@@ -114,10 +114,10 @@ TEST(Memory, AnEdgeCountTooLargeForTheLimitTakesNothingBeforeEdgesArrive)
 TEST(Memory, EdgesBeyondTheLimitEndWithAMessage)
 {
     SKIP_UNDER_SANITIZERS();
-    // 1000 vertices and every one of their million directed pairs: far more than 64 MiB.
-    std::string Input = "1000 2000000000 1 0\n";
-    Input.reserve(12u << 20);
-    for (int S = 0; S < 1000; ++S)
+    // Two million directed edges among 2000 vertices: far more than 64 MiB of records.
+    std::string Input = "2000 2000000000 1 0\n";
+    Input.reserve(24u << 20);
+    for (int S = 0; S < 2000; ++S)
         for (int D = 0; D < 1000; ++D) Input += std::to_string(S) + ' ' + std::to_string(D) + '\n';
     auto R = RunProcess(NETDUMP_PATH, Input, Limit);
     EXPECT_EQ(R.Signal, 0);
