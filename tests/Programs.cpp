@@ -6,7 +6,7 @@
 
 // levelwalk header
 
-// relaxpaths header
+#include "BellmanFord.hpp"
 
 // timewalk header
 
@@ -23,7 +23,7 @@ Program FindProgram(std::string_view Name)
 
         // levelwalk goes here
 
-        // relaxpaths goes here
+        {"relaxpaths", RelaxpathsMain},
 
         // timewalk goes here
     };

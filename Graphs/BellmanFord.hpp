@@ -1,0 +1,36 @@
+// BellmanFord: the program relaxpaths, single-source shortest distances by repeated relaxation of
+// the edge records, with a report of any cycle of negative total weight.
+//
+// The algorithm reads only the edge array E, in array order, each edge in the direction in which
+// it was entered (also in an undirected graph), and writes only the D field of the vertices:
+// colours stay 'W' and no predecessor is kept. Every vertex starts at the infinity marker
+// 2000000000, an ordinary value in every sum, so unreached vertices take part too and a negative
+// cycle anywhere in the graph is found, whether the source reaches it or not.
+//
+// Sums follow the shared rule of PathSums.hpp (64-bit sum; above the 32-bit range never lowers;
+// below it stored as the least 32-bit value). A negative cycle whose distances have sunk to that
+// least value stops relaxing under the rule, so when the check finds no relaxable edge but some
+// edge's sum lay below the range, an exact 64-bit search for a negative cycle decides instead.
+//
+// Costs: (NoOfV - 1) x NoOfE relaxation tests and at most NoOfE more in the check; nothing is
+// allocated. Only a graph whose sums left the 32-bit range downwards pays for the exact search:
+// at most NoOfV x NoOfE more tests and 8 bytes a vertex.
+#pragma once
+
+#include "Console.hpp"
+#include "GraphLibrary.hpp"
+
+#include <cstdint>
+
+namespace graphs {
+
+// Sets every D from the source S (a vertex of G): 1 when a cycle of negative total weight exists,
+// else 0. D holds the distance estimates on return either way. Throws std::bad_alloc when the
+// exact search is needed and its array cannot be had.
+std::int32_t BellmanFord(Graph& G, Vertex& S);
+
+// The whole program: 0 after the listing or the negative-cycle report, 1 when there is no graph,
+// the source index is out of range or memory runs out.
+int RelaxpathsMain(Console& Io);
+
+} // namespace graphs

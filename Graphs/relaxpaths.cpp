@@ -1,0 +1,9 @@
+// relaxpaths: reads a graph and a source, and lists every vertex with its shortest distance by
+// Bellman-Ford, or reports a negative cycle.
+#include "BellmanFord.hpp"
+#include "Console.hpp"
+
+int main()
+{
+    return graphs::RunOnStandardStreams(graphs::RelaxpathsMain);
+}

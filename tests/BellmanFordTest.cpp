@@ -1,0 +1,251 @@
+#include "BellmanFord.hpp"
+#include "ProcessTest.hpp"
+#include "TestGraphs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace graphs::test {
+namespace {
+
+constexpr std::int32_t M = 2000000000; // the infinity marker
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+
+struct RelaxCase {
+    const char* Name;
+    std::int32_t Count;
+    std::vector<TestEdge> Edges;
+    bool Directed;
+    std::int32_t Source;
+    std::int32_t Result;
+    std::vector<std::int32_t> D; // every distance on return
+};
+
+void PrintTo(const RelaxCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class Relaxation : public testing::TestWithParam<RelaxCase> {};
+
+TEST_P(Relaxation, GivesResultAndDistances)
+{
+    const RelaxCase& C = GetParam();
+    auto G = BuildGraph(C.Count, C.Edges, C.Directed);
+    ASSERT_EQ(G->NoOfE, static_cast<std::int32_t>(C.Edges.size()));
+    EXPECT_EQ(BellmanFord(*G, *G->V[C.Source]), C.Result);
+    std::vector<std::int32_t> D;
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) D.push_back(G->V[I]->D);
+    EXPECT_EQ(D, C.D);
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) {
+        EXPECT_EQ(G->V[I]->Color, 'W');
+        EXPECT_EQ(G->V[I]->P, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BellmanFord, Relaxation,
+    testing::Values(
+        // Needs all three passes (the third lowers V3 to 3), in array order.
+        RelaxCase{"WorkedExample", 4, {{2, 3, 1}, {1, 2, -2}, {0, 1, 4}, {0, 2, 3}}, true, 0, 0, {0, 4, 2, 3}},
+        // Exactly two passes, then the check stops at the second edge without changing anything.
+        RelaxCase{"NegativeCycleExample", 3, {{0, 1, 1}, {1, 2, -3}, {2, 1, 1}}, true, 0, 1, {0, -3, -4}},
+        RelaxCase{"NegativeSelfLoop", 3, {{0, 1, 2}, {2, 2, -1}}, true, 0, 1, {0, 2, M - 2}},
+        RelaxCase{"ZeroSelfLoop", 2, {{0, 0, 0}, {0, 1, 3}}, true, 0, 0, {0, 3}},
+        RelaxCase{"OneVertexNegativeSelfLoop", 1, {{0, 0, -1}}, true, 0, 1, {0}},
+        RelaxCase{"OneVertexZeroSelfLoop", 1, {{0, 0, 0}}, true, 0, 0, {0}},
+        RelaxCase{"ZeroWeightCycle", 3, {{0, 1, 2}, {1, 2, -5}, {2, 1, 5}}, true, 0, 0, {0, 2, -3}},
+        RelaxCase{"UnreachableNegativeCycle", 4, {{0, 1, 1}, {2, 3, -1}, {3, 2, -1}}, true, 0, 1, {0, 1, M - 6, M - 5}},
+        RelaxCase{"MarkerMinusTwo", 3, {{1, 2, -2}}, true, 0, 0, {0, M, M - 2}},
+        RelaxCase{"UndirectedFromEnteredEnd", 2, {{0, 1, 5}}, false, 0, 0, {0, 5}},
+        RelaxCase{"UndirectedFromOtherEnd", 2, {{0, 1, 5}}, false, 1, 0, {M, 0}},
+        RelaxCase{"UndirectedNegativeEdgeIsNoCycle", 2, {{0, 1, -3}}, false, 0, 0, {0, -3}},
+        RelaxCase{"Unweighted", 4, {{0, 1}, {1, 2}, {3, 3}}, true, 0, 0, {0, 0, 0, M}},
+        RelaxCase{"NoEdges", 3, {}, true, 1, 0, {M, 0, M}},
+        // Sums above the 32-bit range (the marker plus a large weight) never lower a distance.
+        RelaxCase{"PathHeavierThanMarker", 3, {{0, 1, 1000000000}, {1, 2, 1050000000}}, true, 0, 0, {0, 1000000000, M}},
+        RelaxCase{"SumAboveRange", 3, {{0, 1, Max}, {1, 2, Max}, {2, 0, Max}}, true, 0, 0, {0, M, M}},
+        // Sums below the range are stored as the least value; that alone is no cycle.
+        RelaxCase{"ClampedChain", 3, {{0, 1, Min}, {1, 2, Min}}, true, 0, 0, {0, Min, Min}},
+        RelaxCase{"ClampedChainRises", 4, {{0, 1, Min}, {1, 2, Min}, {2, 3, Max}}, true, 0, 0, {0, Min, Min, -1}},
+        RelaxCase{"ClampedZeroCycle", 3, {{0, 1, Min}, {1, 2, -Max}, {2, 1, Max}}, true, 0, 0, {0, Min, Min}},
+        RelaxCase{"ClampedUndirected", 3, {{0, 1, Min}, {1, 2, Min}}, false, 0, 0, {0, Min, Min}},
+        // Negative cycles whose distances sank to the least value stop relaxing under the rule;
+        // they are still negative cycles.
+        RelaxCase{"ClampedTwoCycle", 2, {{0, 1, Min}, {1, 0, Min}}, true, 0, 1, {Min, Min}},
+        RelaxCase{"ClampedSelfLoop", 2, {{0, 0, Min}}, true, 0, 1, {Min, M}},
+        RelaxCase{"ClampedCycleWithRise", 3, {{0, 1, Min}, {1, 2, -3}, {2, 1, 2}}, true, 0, 1, {0, Min, Min}},
+        RelaxCase{"ClampedUnreachableCycle", 4, {{2, 3, Min}, {3, 2, -1}, {0, 1, 7}}, true, 0, 1, {0, 7, Min, Min}},
+        RelaxCase{"OneVertexClampedSelfLoop", 1, {{0, 0, Min}}, true, 0, 1, {0}}),
+    [](const testing::TestParamInfo<RelaxCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(BellmanFord, ASecondCallStartsAgain)
+{
+    auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, -1}});
+    EXPECT_EQ(BellmanFord(*G, *G->V[0]), 0);
+    EXPECT_EQ(BellmanFord(*G, *G->V[1]), 0);
+    EXPECT_EQ(G->V[0]->D, M);
+    EXPECT_EQ(G->V[1]->D, 0);
+    EXPECT_EQ(G->V[2]->D, -1);
+}
+
+TEST(BellmanFord, LongChainNeedsEveryPass)
+{
+    // Edges entered from the far end: each pass carries the distance one vertex further.
+    constexpr std::int32_t Count = 50;
+    std::vector<TestEdge> Edges;
+    for (std::int32_t I = Count - 2; I >= 0; --I) Edges.push_back({I, I + 1, -1});
+    auto G = BuildGraph(Count, Edges);
+    EXPECT_EQ(BellmanFord(*G, *G->V[0]), 0);
+    for (std::int32_t I = 0; I < Count; ++I) EXPECT_EQ(G->V[I]->D, -I) << "V" << I;
+}
+
+TEST(BellmanFord, LongClampedNegativeCycleIsFound)
+{
+    // A ring of least-value edges: the rule holds every distance at the least value.
+    constexpr std::int32_t Count = 40;
+    std::vector<TestEdge> Edges;
+    for (std::int32_t I = 0; I < Count; ++I) Edges.push_back({I, (I + 1) % Count, I == 0 ? -1 : Min});
+    auto G = BuildGraph(Count, Edges);
+    EXPECT_EQ(BellmanFord(*G, *G->V[0]), 1);
+}
+
+TEST(BellmanFord, LongClampedPathWithoutCycleIsNotACycle)
+{
+    // The path from V0 to V20 weighs twenty times (least value + 1), far below 32 bits; twenty
+    // largest-value edges lead back to V0 and close a cycle of total weight exactly 0.
+    constexpr std::int32_t Half = 20;
+    std::vector<TestEdge> Edges;
+    for (std::int32_t I = 0; I < Half; ++I) Edges.push_back({I, I + 1, Min + 1});
+    for (std::int32_t I = Half; I < 2 * Half; ++I) Edges.push_back({I, (I + 1) % (2 * Half), Max});
+    auto G = BuildGraph(2 * Half, Edges);
+    EXPECT_EQ(BellmanFord(*G, *G->V[0]), 0);
+    EXPECT_EQ(G->V[Half]->D, Min);
+}
+
+// An independent answer: Floyd-Warshall in 64 bits, a negative cycle when some vertex reaches
+// itself at a negative total.
+bool ReferenceNegativeCycle(std::int32_t Count, const std::vector<TestEdge>& Edges)
+{
+    constexpr std::int64_t None = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::vector<std::int64_t>> W(Count, std::vector<std::int64_t>(Count, None));
+    for (std::int32_t I = 0; I < Count; ++I) W[I][I] = 0;
+    for (const TestEdge& E : Edges) W[E.S][E.Des] = std::min<std::int64_t>(W[E.S][E.Des], E.W);
+    for (std::int32_t K = 0; K < Count; ++K)
+        for (std::int32_t I = 0; I < Count; ++I)
+            for (std::int32_t J = 0; J < Count; ++J)
+                if (W[I][K] != None && W[K][J] != None) W[I][J] = std::min(W[I][J], W[I][K] + W[K][J]);
+    for (std::int32_t I = 0; I < Count; ++I)
+        if (W[I][I] < 0) return true;
+    return false;
+}
+
+TEST(BellmanFord, AgreesWithAnIndependentCycleTestAtBothEndsOfTheRange)
+{
+    // Weights from both ends of the range and near zero, so that sums leave the range both ways.
+    const std::int32_t Weights[] = {Min, Min + 1, -Max, -1000000000, -3, -1, 0, 1, 2, 1000000000, Max - 1, Max};
+    std::mt19937 Random(12345);
+    int Cycles = 0;
+    int Clean = 0;
+    for (int Round = 0; Round < 4000; ++Round) {
+        std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 6);
+        std::vector<TestEdge> Edges;
+        std::size_t Tries = Random() % 12;
+        for (std::size_t K = 0; K < Tries; ++K) {
+            std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+            std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+            bool Taken = false;
+            for (const TestEdge& E : Edges) Taken = Taken || (E.S == S && E.Des == Des);
+            if (!Taken) Edges.push_back({S, Des, Weights[Random() % std::size(Weights)]});
+        }
+        std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        auto G = BuildGraph(Count, Edges);
+        bool Expected = ReferenceNegativeCycle(Count, Edges);
+        ASSERT_EQ(BellmanFord(*G, *G->V[Source]), Expected ? 1 : 0) << "round " << Round;
+        (Expected ? Cycles : Clean) += 1;
+    }
+    // Both outcomes were exercised, not just one.
+    EXPECT_GT(Cycles, 500);
+    EXPECT_GT(Clean, 500);
+}
+
+// ---- the whole program ------------------------------------------------------------------------
+
+const std::string Prompts3Directed =
+    "How many vertices: Automatic numbering - 0 1 2 How many edges: Directed(1) or Undirected(0): "
+    "Weighted(1) or Unweighted(0): ";
+
+TEST(Relaxpaths, SourceOutOfRangeEndsWithStatusOneAndNothingMore)
+{
+    for (const char* Source : {"3", "-1", "2147483647", "-2147483648"}) {
+        auto R = RunOnText(RelaxpathsMain, std::string("3 0 1 1 ") + Source + "\n");
+        EXPECT_EQ(R.Status, 1) << Source;
+        EXPECT_EQ(R.Out, Prompts3Directed + "Enter the source node index: ") << Source;
+        EXPECT_EQ(R.Err, "") << Source;
+    }
+}
+
+TEST(Relaxpaths, InputEndingAtTheSourceEndsWithStatusOne)
+{
+    auto R = RunOnText(RelaxpathsMain, "3 0 1 1");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out, Prompts3Directed + "Enter the source node index: ");
+    EXPECT_EQ(R.Err, "\nThe input ended before this question was answered.\n");
+}
+
+TEST(Relaxpaths, NoGraphMeansNoSourceQuestion)
+{
+    auto R = RunOnText(RelaxpathsMain, "3 1 1 1 0");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out.find("Enter the source node index: "), std::string::npos);
+}
+
+TEST(Relaxpaths, ClampedNegativeCycleIsReported)
+{
+    auto R = RunOnText(RelaxpathsMain, "2 2 1 1  0 1 -2147483648  1 0 -2147483648  0\n");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "\nNegative cycle in the graph!");
+    EXPECT_EQ(R.Out.find("All data"), std::string::npos);
+}
+
+TEST(Process, RelaxpathsReportsANegativeCycleWithStatusZero)
+{
+    auto R = RunProcess(RELAXPATHS_PATH, "3 3 1 1 0 1 1 1 2 -3 2 1 1 0\n");
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "\nNegative cycle in the graph!");
+    EXPECT_EQ(R.Out.find("All data"), std::string::npos);
+}
+
+TEST(Process, RelaxpathsReportsMemoryForTheExactCycleSearch)
+{
+#if defined(GRAPHS_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+#endif
+    // A million vertices and a path whose sums fall below the range: the exact search then needs
+    // 8 MB beside the 56 MB of the graph. Raising the address-space limit 1 MiB at a time, some
+    // limit holds the graph but not the search; the run must then end with the message.
+    const std::string Input = "1000000 2 1 1 0 1 -2147483648 1 2 -2147483648 0\n";
+    const std::string Message = "\nOut of memory: no room to check for a negative cycle.\n";
+    bool Reported = false;
+    bool Listed = false;
+    for (std::size_t Limit = 16u << 20; Limit <= (512u << 20) && !Listed; Limit += 1u << 20) {
+        auto R = RunProcess(RELAXPATHS_PATH, Input, Limit);
+        ASSERT_EQ(R.Signal, 0) << "limit " << Limit;
+        if (R.Err == Message) {
+            EXPECT_EQ(R.Status, 1);
+            EXPECT_EQ(R.Out.find("All data"), std::string::npos);
+            Reported = true;
+        }
+        Listed = R.Status == 0;
+    }
+    EXPECT_TRUE(Listed);
+    EXPECT_TRUE(Reported);
+}
+
+} // namespace
+} // namespace graphs::test
