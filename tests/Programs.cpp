@@ -2,7 +2,7 @@
 
 #include "GraphBuilder.hpp"
 
-// heappaths header
+#include "Dijkstra.hpp"
 
 // levelwalk header
 
@@ -19,7 +19,7 @@ Program FindProgram(std::string_view Name)
     static constexpr std::pair<std::string_view, Program> Table[] = {
         {"netdump", NetdumpMain},
 
-        // heappaths goes here
+        {"heappaths", HeappathsMain},
 
         // levelwalk goes here
 

@@ -1,0 +1,82 @@
+#include "Heap.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <utility>
+
+namespace graphs {
+
+std::int32_t HeapSize = 0;
+
+namespace {
+
+// A 64-bit index brought back into the 32-bit range; out-of-range children are never live.
+std::int32_t ClampedIndex(std::int64_t Index)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        Index, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+std::int32_t Root(std::int32_t Child)
+{
+    // Division truncates toward zero, which makes index 0 its own parent.
+    return static_cast<std::int32_t>((std::int64_t{Child} - 1) / 2);
+}
+
+std::int32_t LeftChild(std::int32_t Parent)
+{
+    return ClampedIndex(2 * std::int64_t{Parent} + 1);
+}
+
+std::int32_t RightChild(std::int32_t Parent)
+{
+    return ClampedIndex(2 * (std::int64_t{Parent} + 1));
+}
+
+void MinHeapify(Vertex** Q, std::int32_t Root)
+{
+    std::int32_t Smallest = Root;
+    std::int32_t Left = LeftChild(Root);
+    std::int32_t Right = RightChild(Root);
+    if (Left < HeapSize && Q[Left]->D < Q[Smallest]->D) Smallest = Left;
+    if (Right < HeapSize && Q[Right]->D < Q[Smallest]->D) Smallest = Right;
+    if (Smallest == Root) return;
+    std::swap(Q[Root], Q[Smallest]);
+    MinHeapify(Q, Smallest);
+}
+
+void GraphBuildHeap(Vertex** Q)
+{
+    for (std::int32_t I = Root(HeapSize); I >= 0; --I) MinHeapify(Q, I);
+}
+
+int IsEmptyHeap()
+{
+    return HeapSize <= 0 ? 1 : 0;
+}
+
+Vertex* GraphExtractMin(Vertex** Q)
+{
+    if (HeapSize <= 0) return nullptr;
+    Vertex* TempV = Q[0];
+    Q[0] = Q[HeapSize - 1];
+    Q[HeapSize - 1] = TempV;
+    --HeapSize;
+    return TempV;
+}
+
+std::unique_ptr<Vertex*[]> GraphInitializeHeap(const Graph& G)
+{
+    std::int32_t Count = std::max(G.NoOfV, std::int32_t{0});
+    std::unique_ptr<Vertex*[]> Q(new (std::nothrow) Vertex*[static_cast<std::size_t>(Count)]);
+    if (!Q) return nullptr;
+    for (std::int32_t I = 0; I < Count; ++I) Q[I] = G.V[I];
+    HeapSize = Count;
+    GraphBuildHeap(Q.get());
+    return Q;
+}
+
+} // namespace graphs
