@@ -8,7 +8,7 @@
 
 #include "BellmanFord.hpp"
 
-// timewalk header
+#include "DepthFirstSearch.hpp"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ Program FindProgram(std::string_view Name)
 
         {"relaxpaths", RelaxpathsMain},
 
-        // timewalk goes here
+        {"timewalk", TimewalkMain},
     };
     for (const auto& [Known, Run] : Table)
         if (Known == Name) return Run;

@@ -1,0 +1,94 @@
+#include "DepthFirstSearch.hpp"
+
+#include <memory>
+#include <new>
+
+namespace graphs {
+
+std::int32_t Time = 0;
+
+namespace {
+
+// Discovery: the clock ticks, u is stamped and turns grey, and its visit opens with the walk at
+// the head of its list. Top is the number of open visits.
+void Discover(Vertex& u, std::span<OpenVisit> Open, std::size_t& Top)
+{
+    ++Time;
+    u.DFSd = Time;
+    u.Color = 'G';
+    Open[Top++] = OpenVisit{&u, u.Adj};
+}
+
+// Finish: u turns black and the clock ticks and stamps it.
+void Finish(Vertex& u)
+{
+    u.Color = 'B';
+    ++Time;
+    u.DFSf = Time;
+}
+
+} // namespace
+
+void DFSVisit([[maybe_unused]] Graph& G, Vertex& u, std::span<OpenVisit> Open)
+{
+    std::size_t Top = 0;
+    Discover(u, Open, Top);
+    while (Top > 0) {
+        OpenVisit& Visit = Open[Top - 1];
+        // Go on with the walk where it stands: a neighbour's colour counts at the moment the walk
+        // reaches it, which is after every earlier neighbour's visit has finished.
+        const AdjNode* Node = Visit.Next;
+        while (Node != nullptr && Node->V->Color != 'W') Node = Node->Next;
+        if (Node == nullptr) {
+            Finish(*Visit.U);
+            --Top;
+            continue;
+        }
+        Visit.Next = Node->Next;
+        Vertex& Neighbour = *Node->V;
+        Neighbour.P = Visit.U;
+        Discover(Neighbour, Open, Top); // the nested visit; the walk of Visit waits for it
+    }
+}
+
+DFSResult DFS(Graph& G)
+{
+    if (G.NoOfV > MaxDFSVertices) return DFSResult::TooManyVertices;
+    std::unique_ptr<OpenVisit[]> Stack;
+    std::size_t Count = G.NoOfV > 0 ? static_cast<std::size_t>(G.NoOfV) : 0;
+    if (Count > 0) {
+        Stack.reset(new (std::nothrow) OpenVisit[Count]);
+        if (!Stack) return DFSResult::OutOfMemory;
+    }
+    std::span<OpenVisit> Open(Stack.get(), Count);
+
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        G.V[I]->Color = 'W';
+        G.V[I]->P = nullptr;
+    }
+    Time = 0;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I)
+        if (G.V[I]->Color == 'W') DFSVisit(G, *G.V[I], Open);
+    return DFSResult::Done;
+}
+
+int TimewalkMain(Console& Io)
+{
+    std::unique_ptr<Graph> G = MakeGraph(Io);
+    if (!G) return 1;
+    switch (DFS(*G)) {
+    case DFSResult::Done:
+        break;
+    case DFSResult::TooManyVertices:
+        Io.Message("\nToo many vertices: the search clock counts to 2147483647.\n");
+        return 1;
+    case DFSResult::OutOfMemory:
+        Io.Message("\nOut of memory: no room for the search.\n");
+        return 1;
+    }
+    Io.Text("\nAll dataas follows: \n");
+    PrintGraphDFS(Io, *G);
+    return 0;
+}
+
+} // namespace graphs
