@@ -4,7 +4,7 @@
 
 // heappaths header
 
-// levelwalk header
+#include "BreadthFirstSearch.hpp"
 
 // relaxpaths header
 
@@ -21,7 +21,7 @@ Program FindProgram(std::string_view Name)
 
         // heappaths goes here
 
-        // levelwalk goes here
+        {"levelwalk", LevelwalkMain},
 
         // relaxpaths goes here
 
