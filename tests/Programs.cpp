@@ -4,7 +4,7 @@
 
 #include "Dijkstra.hpp"
 
-// levelwalk header
+#include "BreadthFirstSearch.hpp"
 
 #include "BellmanFord.hpp"
 
@@ -21,7 +21,7 @@ Program FindProgram(std::string_view Name)
 
         {"heappaths", HeappathsMain},
 
-        // levelwalk goes here
+        {"levelwalk", LevelwalkMain},
 
         {"relaxpaths", RelaxpathsMain},
 

@@ -1,0 +1,48 @@
+// Queue: the first-in, first-out queue of vertices that the breadth-first search works from.
+//
+// A circular queue over a vertex reference array that the caller allocates and hands to every
+// Enqueue and Dequeue; the queue itself is the three process-wide integers Front, Rear and
+// MaxSize (one queue per process, one thread). It refers to vertices and owns neither them nor
+// the array. The queue holds all MaxSize slots: emptiness is told by Front = -1, never by where
+// Front and Rear lie, and a queue that runs empty starts again at slot 0.
+//
+// Costs: every operation takes constant time and allocates nothing; vertices never move.
+//
+// Limits: MaxSize is a 32-bit signed count and the array must have at least MaxSize slots. The
+// next slot is found without forming Rear + 1 beyond MaxSize - 1, so no sum overflows whatever
+// the capacity. A queue of fewer than one slot (before InitializeQ, or after InitializeQ(0))
+// counts as full: IsFullQ gives 1 and Enqueue refuses with the full message instead of dividing
+// by zero. A null array is refused by Enqueue (with a message) and by Dequeue (null, nothing
+// changes).
+#pragma once
+
+#include "Console.hpp"
+#include "GraphLibrary.hpp"
+
+#include <cstdint>
+
+namespace graphs {
+
+extern std::int32_t Front;   // slot of the vertex that leaves next; -1 when empty
+extern std::int32_t Rear;    // slot of the vertex that entered last; -1 when empty
+extern std::int32_t MaxSize; // number of slots, set by InitializeQ
+
+// Empties the queue and sets its capacity to Max slots; the array is not touched.
+void InitializeQ(std::int32_t Max);
+
+// 1 when the queue is empty, else 0.
+std::int32_t IsEmptyQ();
+
+// 1 when the queue holds MaxSize vertices (or has no slot at all), else 0.
+std::int32_t IsFullQ();
+
+// Adds V at the rear. A null Q writes "\nNULL Queue was passed." and a full queue writes
+// "\nQueue space cannot exceed than number of vertices!." to the error stream; in both cases
+// nothing changes.
+void Enqueue(Console& Io, Vertex** Q, Vertex* V);
+
+// Removes and gives the vertex at the front; null when the queue is empty (or Q is null), in
+// which case nothing changes.
+Vertex* Dequeue(Vertex** Q);
+
+} // namespace graphs

@@ -1,0 +1,280 @@
+#include "BreadthFirstSearch.hpp"
+#include "ProcessTest.hpp"
+#include "Queue.hpp"
+#include "TestGraphs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace graphs::test {
+namespace {
+
+using Numbers = std::vector<std::int32_t>;
+constexpr std::int32_t None = -1; // stands for a null predecessor
+
+// A console over no input whose output streams are kept.
+struct Streams {
+    StringSource In{""};
+    StringSink Out;
+    StringSink Err;
+    std::unique_ptr<Console> Io = std::make_unique<Console>(In, Out, Err);
+};
+
+Numbers Depths(const Graph& G)
+{
+    Numbers D;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) D.push_back(G.V[I]->D);
+    return D;
+}
+
+Numbers Predecessors(const Graph& G)
+{
+    Numbers P;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) P.push_back(G.V[I]->P ? G.V[I]->P->V : None);
+    return P;
+}
+
+std::string Colours(const Graph& G)
+{
+    std::string C;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) C.push_back(G.V[I]->Color);
+    return C;
+}
+
+// The vertices queued, front first, as numbers.
+Numbers Queued(Vertex* const* Q)
+{
+    Numbers Held;
+    if (Front == -1) return Held;
+    for (std::int32_t Slot = Front;; Slot = (Slot + 1) % MaxSize) {
+        Held.push_back(Q[Slot]->V);
+        if (Slot == Rear) break;
+    }
+    return Held;
+}
+
+std::unique_ptr<Vertex*[]> NoQueue(std::int32_t)
+{
+    return nullptr;
+}
+
+constexpr std::int32_t M = Unreached;
+
+// The directed example of six vertices: V5 has an edge into the source but none leads to it.
+std::unique_ptr<Graph> Example()
+{
+    return BuildGraph(6, {{0, 1}, {0, 2}, {2, 3}, {3, 4}, {1, 4}, {5, 0}});
+}
+
+TEST(BFS, TheExampleStepByStep)
+{
+    auto G = Example();
+    Streams S;
+    Vertex* Q[6] = {};
+    Front = 4; // whatever an earlier search left
+    Rear = 1;
+    StartSearch(*S.Io, *G, G->V[0], Q);
+    EXPECT_EQ(MaxSize, 6);
+    EXPECT_EQ(Queued(Q), Numbers{0});
+    EXPECT_EQ(Front, 0);
+    EXPECT_EQ(Rear, 0);
+
+    struct Step {
+        std::int32_t Taken;
+        Numbers QueueAfter;
+        std::int32_t Front, Rear;
+    };
+    const Step Steps[] = {
+        {0, {1, 2}, 0, 1}, // V0 leaves, the queue runs empty, and V1 goes to slot 0 again
+        {1, {2, 4}, 1, 2},
+        {2, {4, 3}, 2, 3},
+        {4, {3}, 3, 3},
+        {3, {}, -1, -1}, // V4 is already finished and passed over
+    };
+    for (const Step& Want : Steps) {
+        Vertex* U = SearchStep(*S.Io, Q);
+        ASSERT_NE(U, nullptr);
+        EXPECT_EQ(U->V, Want.Taken);
+        EXPECT_EQ(U->Color, 'B');
+        EXPECT_EQ(Queued(Q), Want.QueueAfter) << "after V" << Want.Taken;
+        EXPECT_EQ(Front, Want.Front) << "after V" << Want.Taken;
+        EXPECT_EQ(Rear, Want.Rear) << "after V" << Want.Taken;
+    }
+    EXPECT_EQ(IsEmptyQ(), 1);
+    EXPECT_EQ(SearchStep(*S.Io, Q), nullptr);
+    // Slots keep what was last stored in them; the last two were never used.
+    EXPECT_EQ(Q[0], G->V[1]);
+    EXPECT_EQ(Q[1], G->V[2]);
+    EXPECT_EQ(Q[2], G->V[4]);
+    EXPECT_EQ(Q[3], G->V[3]);
+    EXPECT_EQ(Q[4], nullptr);
+    EXPECT_EQ(Q[5], nullptr);
+
+    EXPECT_EQ(Depths(*G), (Numbers{0, 1, 1, 2, 2, M}));
+    EXPECT_EQ(Predecessors(*G), (Numbers{None, 0, 0, 2, 1, None}));
+    EXPECT_EQ(Colours(*G), "BBBBBW");
+    EXPECT_EQ(S.Err.Text, "");
+}
+
+struct SearchCase {
+    const char* Name;
+    std::int32_t Count;
+    std::vector<TestEdge> Edges;
+    bool Directed;
+    std::int32_t Source;
+    Numbers D;
+    Numbers P;
+    std::string Colours;
+};
+
+void PrintTo(const SearchCase& C, std::ostream* Os)
+{
+    *Os << C.Name;
+}
+
+class SearchTable : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchTable, DepthsPredecessorsAndColours)
+{
+    const SearchCase& C = GetParam();
+    auto G = BuildGraph(C.Count, C.Edges, C.Directed);
+    Streams S;
+    // Leftovers of another search must not matter.
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) {
+        G->V[I]->Color = 'B';
+        G->V[I]->D = 7;
+        G->V[I]->P = G->V[0];
+    }
+    Front = 3;
+    Rear = 3;
+    MaxSize = 1;
+    BFS(*S.Io, *G, G->V[C.Source]);
+    EXPECT_EQ(Depths(*G), C.D);
+    EXPECT_EQ(Predecessors(*G), C.P);
+    EXPECT_EQ(Colours(*G), C.Colours);
+    EXPECT_EQ(S.Err.Text, "");
+    EXPECT_EQ(IsEmptyQ(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BFS, SearchTable, testing::Values(
+    SearchCase{"Example", 6, {{0, 1}, {0, 2}, {2, 3}, {3, 4}, {1, 4}, {5, 0}}, true, 0,
+               {0, 1, 1, 2, 2, M}, {None, 0, 0, 2, 1, None}, "BBBBBW"},
+    SearchCase{"OneVertex", 1, {}, true, 0, {0}, {None}, "B"},
+    SearchCase{"SourceWithoutOutgoingEdges", 3, {{0, 2}, {1, 2}}, true, 2,
+               {M, M, 0}, {None, None, None}, "WWB"},
+    SearchCase{"LastVertexAsSource", 3, {{2, 0}, {0, 1}}, true, 2, {1, 2, 0}, {2, 0, None}, "BBB"},
+    // Undirected: depths count edges either way; 3 is reached from 1, which leaves before 2.
+    SearchCase{"Undirected", 5, {{1, 0}, {0, 2}, {3, 1}, {2, 3}, {4, 3}}, false, 0,
+               {0, 1, 1, 2, 3}, {None, 0, 0, 1, 3}, "BBBBB"},
+    SearchCase{"SelfLoopChangesNothing", 2, {{0, 0}, {0, 1}, {1, 1}}, true, 0,
+               {0, 1}, {None, 0}, "BB"},
+    // Weights play no part: the light path of three edges loses to the heavy one of one edge.
+    SearchCase{"WeightsIgnored", 4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {0, 3, 1000}}, true, 0,
+               {0, 1, 2, 1}, {None, 0, 1, 0}, "BBBB"},
+    // Neighbours are reached in list order: 3 is first reached from 2, which was listed first.
+    SearchCase{"ListOrderDecidesTies", 4, {{0, 2}, {0, 1}, {1, 3}, {2, 3}}, true, 0,
+               {0, 1, 1, 2}, {None, 0, 0, 2}, "BBBB"},
+    SearchCase{"TwoComponents", 5, {{0, 1}, {2, 3}, {3, 4}}, false, 3,
+               {M, M, 1, 0, 1}, {None, None, 3, None, 3}, "WWBBB"}),
+    [](const testing::TestParamInfo<SearchCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(BFS, EveryVertexQueuedAtOnceFitsTheQueue)
+{
+    // A star: the source queues all the others before any leaves, filling every slot.
+    constexpr std::int32_t N = 1000;
+    std::vector<TestEdge> Edges;
+    for (std::int32_t I = 1; I < N; ++I) Edges.push_back({0, I});
+    auto G = BuildGraph(N, Edges);
+    Streams S;
+    BFS(*S.Io, *G, G->V[0]);
+    EXPECT_EQ(S.Err.Text, "");
+    EXPECT_EQ(Colours(*G), std::string(N, 'B'));
+    for (std::int32_t I = 1; I < N; ++I) ASSERT_EQ(G->V[I]->D, 1);
+}
+
+TEST(BFS, ALongPathGetsEveryDepth)
+{
+    constexpr std::int32_t N = 200000;
+    std::vector<TestEdge> Edges;
+    for (std::int32_t I = 1; I < N; ++I) Edges.push_back({I - 1, I});
+    auto G = BuildGraph(N, Edges);
+    Streams S;
+    BFS(*S.Io, *G, G->V[0]);
+    for (std::int32_t I = 0; I < N; ++I) ASSERT_EQ(G->V[I]->D, I);
+    EXPECT_EQ(G->V[N - 1]->P, G->V[N - 2]);
+}
+
+TEST(BFS, WithoutQueueStorageTheSearchEndsAtOnce)
+{
+    auto G = Example();
+    Streams S;
+    BFS(*S.Io, *G, G->V[2], NoQueue);
+    EXPECT_EQ(S.Err.Text, "\nNULL Queue was passed.");
+    EXPECT_EQ(Depths(*G), (Numbers{M, M, 0, M, M, M}));
+    EXPECT_EQ(Predecessors(*G), (Numbers{None, None, None, None, None, None}));
+    EXPECT_EQ(Colours(*G), "WWGWWW");
+    EXPECT_EQ(IsEmptyQ(), 1);
+    EXPECT_EQ(MaxSize, 6);
+}
+
+TEST(Levelwalk, WithoutQueueStorageTheListingFollowsWithStatusZero)
+{
+    auto Got = RunOnText([](Console& Io) { return RunLevelwalk(Io, NoQueue); }, "2 1 1 0 0 1 0");
+    EXPECT_EQ(Got.Status, 0);
+    EXPECT_EQ(Got.Err, "\nNULL Queue was passed.");
+    EXPECT_EQ(Got.Out,
+        "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
+        "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: "
+        "Enter the source node index: All data are as follows: \n"
+        "\nV0\nD(V0) = 0\nColor = 'G'\nAdj(V0) =  V1 \n"
+        "\nV1\nD(V1) = 2000000000\nColor = 'W'\nAdj(V1) = \n"
+        "\nSource : V0\nDestination : V1\nWeight : 0\n");
+}
+
+TEST(Levelwalk, SourceIndexQuestion)
+{
+    struct Case {
+        const char* Input;
+        int Status;
+        const char* ErrEnd; // what the error stream ends with
+        bool Listed;
+    };
+    const Case Cases[] = {
+        {"2 0 1 0 1", 0, "", true},
+        {"2 0 1 0 2", 1, "", false},
+        {"2 0 1 0 -1", 1, "", false},
+        {"2 0 1 0 -2147483648", 1, "", false},
+        {"2 0 1 0 first 1", 0, "\nNot a whole number, try again!", true},
+        {"2 0 1 0 99999999999 1", 0, "\nNot a whole number, try again!", true},
+        {"2 0 1 0", 1, "\nThe input ended before this question was answered.\n", false},
+        {"0 0 1 0 0", 1, "", false},
+    };
+    for (const Case& C : Cases) {
+        auto Got = RunOnText(LevelwalkMain, C.Input);
+        EXPECT_EQ(Got.Status, C.Status) << C.Input;
+        EXPECT_EQ(Got.Err, C.ErrEnd) << C.Input;
+        EXPECT_EQ(Got.Out.find("All data are as follows: ") != std::string::npos, C.Listed) << C.Input;
+        if (!C.Listed) {
+            const std::string Prompt = "Enter the source node index: ";
+            EXPECT_TRUE(Got.Out.ends_with(Prompt)) << C.Input;
+        }
+    }
+}
+
+TEST(Levelwalk, MainWiresTheStandardStreams)
+{
+    auto R = RunProcess(LEVELWALK_PATH, "2 1 1 1 1 0 9 1\n");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out,
+        "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
+        "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
+        "Enter the source node index: All data are as follows: \n"
+        "\nV0\nD(V0) = 1\nColor = 'B'\nAdj(V0) = \n"
+        "\nV1\nD(V1) = 0\nColor = 'B'\nAdj(V1) =  V0 \n"
+        "\nSource : V1\nDestination : V0\nWeight : 9\n");
+}
+
+} // namespace
+} // namespace graphs::test
