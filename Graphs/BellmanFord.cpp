@@ -11,7 +11,6 @@ namespace graphs {
 
 namespace {
 
-constexpr std::int32_t InfinityMarker = 2000000000;
 constexpr std::string_view OutOfMemory = "\nOut of memory: no room to check for a negative cycle.\n";
 
 // Every vertex at the marker, then the source at 0.

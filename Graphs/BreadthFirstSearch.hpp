@@ -24,7 +24,7 @@
 namespace graphs {
 
 // The depth of a vertex that the search has not reached.
-inline constexpr std::int32_t Unreached = 2000000000;
+inline constexpr std::int32_t Unreached = InfinityMarker;
 
 // Where a search takes its queue array of Slots references: null when it cannot be had.
 using QueueStorage = std::unique_ptr<Vertex*[]> (*)(std::int32_t Slots);

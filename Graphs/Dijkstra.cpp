@@ -9,9 +9,6 @@ namespace graphs {
 
 namespace {
 
-// The distance every vertex holds before the search: an ordinary value in sums and comparisons.
-constexpr std::int32_t InfinityMarker = 2000000000;
-
 constexpr std::string_view HeapOutOfMemory = "\nOut of memory: the heap does not fit.\n";
 
 } // namespace

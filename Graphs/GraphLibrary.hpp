@@ -39,6 +39,10 @@ namespace graphs {
 
 struct AdjNode;
 
+// The distance or depth every vertex holds before a search reaches it. An ordinary 32-bit value
+// in every sum and comparison, and printed as it is.
+inline constexpr std::int32_t InfinityMarker = 2000000000;
+
 struct Vertex {
     std::int32_t V;     // vertex number, its position in Graph::V
     std::int32_t D;     // distance or depth
