@@ -74,17 +74,14 @@ void SetVertexCount(Graph& G, std::int32_t NoOfV)
 Vertex* MakeVertex(Graph& G, std::int32_t V)
 {
     if (!G.VertexBlock) {
-        auto Count = static_cast<std::size_t>(G.NoOfV);
-        G.VertexBlock.reset(static_cast<Vertex*>(::operator new(Count * sizeof(Vertex), std::nothrow)));
-        G.Ends.reset(new (std::nothrow) Graph::ListEnd[Count]);
-        if (!G.VertexBlock || !G.Ends) {
-            G.VertexBlock.reset();
-            G.Ends.reset();
-            return nullptr;
-        }
+        auto Bytes = static_cast<std::size_t>(G.NoOfV) * sizeof(Graph::VertexSlot);
+        G.VertexBlock.reset(static_cast<Graph::VertexSlot*>(
+            ::operator new(Bytes, std::align_val_t{alignof(Graph::VertexSlot)}, std::nothrow)));
+        if (!G.VertexBlock) return nullptr;
     }
-    G.Ends[static_cast<std::size_t>(V)] = Graph::ListEnd{nullptr, 0, 0, nullptr};
-    return new (G.VertexBlock.get() + V) Vertex{V, 0, 0, 0, 'W', nullptr, nullptr};
+    auto* Slot = new (G.VertexBlock.get() + V) Graph::VertexSlot{
+        Vertex{V, 0, 0, 0, 'W', nullptr, nullptr}, Graph::ListEnd{nullptr, 0, 0, 0}};
+    return &Slot->Record;
 }
 
 Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
@@ -94,7 +91,7 @@ Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
 
 AdjNode* MakeAdjNode(Graph& G, Vertex* S, Vertex* V)
 {
-    Graph::ListEnd& End = G.Ends[static_cast<std::size_t>(S->V)];
+    Graph::ListEnd& End = ListEndOf(*S);
     void* Slot;
     if (End.Room > 0) {
         Slot = End.Tail + 1;
@@ -110,6 +107,17 @@ AdjNode* MakeAdjNode(Graph& G, Vertex* S, Vertex* V)
 namespace {
 
 constexpr std::size_t BitsPerWord = 64;
+
+// The number of a vertex of G, from its place in the block: no read of the record.
+std::int32_t NumberOf(const Graph& G, const Vertex* V)
+{
+    return static_cast<std::int32_t>(reinterpret_cast<const Graph::VertexSlot*>(V) - G.VertexBlock.get());
+}
+
+std::uint64_t SignatureBit(std::int32_t V)
+{
+    return std::uint64_t{1} << ((static_cast<std::uint32_t>(V) * 0x9E3779B1u) >> 26);
+}
 
 bool TestBit(const std::uint64_t* Bits, std::int32_t I)
 {
@@ -130,23 +138,28 @@ bool InList(const Vertex* S, const Vertex* Des)
     return false;
 }
 
-// Called when the list of S has just reached Length nodes, all of them known to the index
-// except its tail: moves the list to the index that suits its length from now on.
-void IndexLongList(Graph& G, Vertex* S, Graph::ListEnd& End)
+// Called when the list of S (number From) has just reached End.Length nodes, all of them known to
+// its index except the tail: moves the list to the index that suits its length from now on.
+void IndexLongList(Graph& G, Vertex* S, std::int32_t From, Graph::ListEnd& End)
 {
     auto Words = (static_cast<std::size_t>(G.NoOfV) + BitsPerWord - 1) / BitsPerWord;
     bool BitmapPays = Words <= static_cast<std::size_t>(End.Length);
-    if (End.Length == ShortList && !BitmapPays) {
-        for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next) G.Links.Add(S->V, P->V->V);
-    } else if (End.Seen == nullptr && BitmapPays) {
+    std::uint64_t** Seen = G.Seen ? &G.Seen[static_cast<std::size_t>(From)] : nullptr;
+    if (Seen != nullptr && *Seen != nullptr) {
+        SetBit(*Seen, NumberOf(G, End.Tail->V));
+    } else if (BitmapPays) {
+        if (!G.Seen) {
+            G.Seen = std::make_unique<std::uint64_t*[]>(static_cast<std::size_t>(G.NoOfV));
+            Seen = &G.Seen[static_cast<std::size_t>(From)];
+        }
         auto* Bits = static_cast<std::uint64_t*>(G.Records.allocate(Words * sizeof(std::uint64_t), alignof(std::uint64_t)));
         std::fill(Bits, Bits + Words, 0);
-        for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next) SetBit(Bits, P->V->V);
-        End.Seen = Bits;
-    } else if (End.Seen != nullptr) {
-        SetBit(End.Seen, End.Tail->V->V);
+        for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next) SetBit(Bits, NumberOf(G, P->V));
+        *Seen = Bits;
+    } else if (End.Length == ShortList) {
+        for (const AdjNode* P = S->Adj; P != nullptr; P = P->Next) G.Links.Add(From, NumberOf(G, P->V));
     } else {
-        G.Links.Add(S->V, End.Tail->V->V);
+        G.Links.Add(From, NumberOf(G, End.Tail->V));
     }
 }
 
@@ -154,12 +167,15 @@ void IndexLongList(Graph& G, Vertex* S, Graph::ListEnd& End)
 
 int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
 {
-    Graph::ListEnd& End = G.Ends[static_cast<std::size_t>(S->V)];
+    Graph::ListEnd& End = ListEndOf(*S);
+    std::int32_t From = NumberOf(G, S);
+    std::int32_t To = NumberOf(G, Des);
+    std::uint64_t Bit = SignatureBit(To);
     if (End.Length < ShortList) {
-        if (InList(S, Des)) return -1;
-    } else if (End.Seen != nullptr) {
-        if (TestBit(End.Seen, Des->V)) return -1;
-    } else if (G.Links.Contains(S->V, Des->V)) {
+        if ((End.Signature & Bit) != 0 && InList(S, Des)) return -1;
+    } else if (G.Seen && G.Seen[static_cast<std::size_t>(From)] != nullptr) {
+        if (TestBit(G.Seen[static_cast<std::size_t>(From)], To)) return -1;
+    } else if (G.Links.Contains(From, To)) {
         return -1;
     }
     AdjNode* TempAdj = MakeAdjNode(G, S, Des);
@@ -169,8 +185,9 @@ int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
     else
         End.Tail->Next = TempAdj;
     End.Tail = TempAdj;
+    End.Signature |= Bit;
     ++End.Length;
-    if (End.Length >= ShortList) IndexLongList(G, S, End);
+    if (End.Length >= ShortList) IndexLongList(G, S, From, End);
     return 0;
 }
 

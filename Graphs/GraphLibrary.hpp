@@ -9,18 +9,22 @@
 // - The NoOfV vertex records live in one block, taken when the first vertex is made. A block that
 //   the system refuses is reported as a vertex that cannot be created, so an absurd vertex count
 //   fails at once instead of after the machine's memory has been used up record by record.
-//   A vertex costs 72 bytes: its record, its slot in V and the bookkeeping of its list.
+//   Each record shares one 64-byte cache line with the bookkeeping of its adjacency list, so
+//   appending to a list touches the line of its vertex and the line of its tail. A vertex costs
+//   72 bytes: that line and its slot in V.
 // - The nodes of one adjacency list are stored together, in runs that grow with the list (each
 //   run as long as the list so far, from 4 to 512 nodes), so that appending and walking a list
 //   touch few cache lines. Nodes (24 bytes) and edge records (24 bytes) come from a per-graph
 //   arena; E grows as edges are accepted, so a large edge count takes no memory before its edges
 //   arrive.
-// - InsertAdj appends in constant time: the tail of each list is kept beside the records. The
-//   duplicate test walks a list while it is short (fewer than ShortList nodes, all in one or two
-//   runs); a longer list is looked up in a hash set of (source, neighbour) pairs, or in a bitmap
-//   of all vertices once the list is long enough that the bitmap costs at most 8 bytes a node.
-//   Either way the list holds exactly what a walk of it would allow: each vertex at most once,
-//   told by the identity of its record (within one graph, a vertex number names one record).
+// - InsertAdj appends in constant time: the tail of each list is kept beside its vertex. The
+//   duplicate test of a short list (fewer than ShortList nodes) first asks a 64-bit signature of
+//   the neighbours in the list, and walks the list only when the signature does not rule the
+//   neighbour out. A longer list is looked up in a hash set of (source, neighbour) pairs, or in a
+//   bitmap of all vertices once the list is long enough that the bitmap costs at most 8 bytes a
+//   node. Either way the list holds exactly what a walk of it would allow: each vertex at most
+//   once, told by the identity of its record (a vertex of the graph is known by its place in the
+//   block, so the test never has to read the neighbour's record).
 // - Listings cost a copy of the bytes they write.
 //
 // Limits. Counts, vertex numbers and weights are 32-bit signed values as entered. Allocation
@@ -33,6 +37,7 @@
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <vector>
 
 namespace graphs {
@@ -95,20 +100,30 @@ struct Graph {
     std::int32_t NoOfE = 0;
 
     // What the records are stored in; not part of the graph model.
-    struct FreeBlock {
-        void operator()(void* Block) const { ::operator delete(Block); }
-    };
-    std::unique_ptr<Vertex, FreeBlock> VertexBlock; // NoOfV records
     struct ListEnd {
-        AdjNode* Tail;        // last node, null while the list is empty
-        std::int32_t Length;  // nodes in the list
-        std::int32_t Room;    // free node slots right after Tail
-        std::uint64_t* Seen;  // bitmap of the neighbours, for a long list in a small graph
+        AdjNode* Tail;            // last node, null while the list is empty
+        std::int32_t Length;      // nodes in the list
+        std::int32_t Room;        // free node slots right after Tail
+        std::uint64_t Signature;  // one bit for each neighbour, chosen by a hash of its number
     };
-    std::unique_ptr<ListEnd[]> Ends;                // one per vertex
-    LinkSet Links;                                  // neighbours of long lists without a bitmap
-    std::pmr::monotonic_buffer_resource Records;    // adjacency nodes, bitmaps and edges
+    struct alignas(64) VertexSlot {
+        Vertex Record; // first, so that a Vertex* of the graph is also a VertexSlot*
+        ListEnd End;
+    };
+    struct FreeSlots {
+        void operator()(VertexSlot* Block) const { ::operator delete(Block, std::align_val_t{alignof(VertexSlot)}); }
+    };
+    std::unique_ptr<VertexSlot, FreeSlots> VertexBlock; // NoOfV records with their list bookkeeping
+    std::unique_ptr<std::uint64_t*[]> Seen;             // per vertex: bitmap of a long list, or null
+    LinkSet Links;                                      // neighbours of long lists without a bitmap
+    std::pmr::monotonic_buffer_resource Records;        // adjacency nodes, bitmaps and edges
 };
+
+// The bookkeeping of the list of V, a vertex made by MakeVertex.
+inline Graph::ListEnd& ListEndOf(Vertex& V)
+{
+    return reinterpret_cast<Graph::VertexSlot*>(&V)->End;
+}
 
 // Lists shorter than this are searched by walking them.
 inline constexpr std::int32_t ShortList = 16;

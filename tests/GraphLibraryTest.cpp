@@ -46,7 +46,7 @@ TEST(InsertAdj, AppendsInInsertionOrderAndRefusesADuplicateWhateverItsWeight)
     EXPECT_EQ(InsertAdj(*G, V0, G->V[2], 7), -1);
     EXPECT_EQ(Neighbours(*V0), (Numbers{2, 1, 3}));
     EXPECT_EQ(V0->Adj->Next->W, 1); // the first weight stays
-    EXPECT_EQ(G->Ends[0].Length, 3); // nothing was added for the refusals
+    EXPECT_EQ(ListEndOf(*V0).Length, 3); // nothing was added for the refusals
     // The same neighbour in another vertex's list is no duplicate.
     EXPECT_EQ(InsertAdj(*G, G->V[1], G->V[2], 0), 0);
 }
