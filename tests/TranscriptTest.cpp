@@ -6,6 +6,7 @@
 // the file, which belongs to the file and not to the section: a section whose bytes end with a
 // line feed therefore ends with an empty line. Lines starting with '#' before the first section
 // are comments.
+#include "FuzzCheck.hpp"
 #include "Programs.hpp"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,15 @@ TEST_P(Transcript, MatchesByteForByte)
         EXPECT_EQ(Got.Err, C.Sections["stderr"]) << "chunk " << Chunk;
         EXPECT_EQ(Got.Status, C.Status) << "chunk " << Chunk;
     }
+}
+
+// What the fuzz targets check holds for every recorded run as well.
+TEST_P(Transcript, PassesTheFuzzCheck)
+{
+    Case C = ReadCase(GetParam());
+    const fuzz::ProgramForm* Form = fuzz::FindForm(C.Program);
+    ASSERT_NE(Form, nullptr) << "no listing form for " << C.Program;
+    EXPECT_EQ(fuzz::CheckRun(*Form, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
 }
 
 std::string CaseName(const testing::TestParamInfo<fs::path>& Info)

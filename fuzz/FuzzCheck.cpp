@@ -1,0 +1,414 @@
+#include "FuzzCheck.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <unordered_set>
+#include <vector>
+
+namespace graphs::fuzz {
+
+namespace {
+
+constexpr std::int32_t Marker = 2000000000;
+
+// ---- the input, cut as the console cuts it -----------------------------------------------------
+
+struct InputToken {
+    std::size_t Begin;
+    std::size_t End;
+    bool Number;
+    std::int32_t Value;
+};
+
+constexpr bool IsSpace(char C)
+{
+    return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f';
+}
+
+// A token is a number when it is an optional sign and at least one digit, with a value that
+// fits in 32 signed bits.
+void ReadNumber(std::string_view Text, InputToken& T)
+{
+    T.Number = false;
+    std::size_t I = 0;
+    bool Negative = false;
+    if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) {
+        Negative = Text[0] == '-';
+        I = 1;
+    }
+    if (I == Text.size()) return;
+    std::uint64_t Magnitude = 0;
+    for (; I < Text.size(); ++I) {
+        if (Text[I] < '0' || Text[I] > '9') return;
+        Magnitude = std::min<std::uint64_t>(Magnitude * 10 + static_cast<std::uint64_t>(Text[I] - '0'), 1ull << 32);
+    }
+    if (Magnitude > (Negative ? 2147483648ull : 2147483647ull)) return;
+    T.Number = true;
+    T.Value = static_cast<std::int32_t>(Negative ? -static_cast<std::int64_t>(Magnitude) : static_cast<std::int64_t>(Magnitude));
+}
+
+std::vector<InputToken> CutTokens(std::string_view Input)
+{
+    std::vector<InputToken> Tokens;
+    std::size_t Pos = 0;
+    for (;;) {
+        while (Pos < Input.size() && IsSpace(Input[Pos])) ++Pos;
+        if (Pos == Input.size()) return Tokens;
+        InputToken T{Pos, Pos, false, 0};
+        while (T.End < Input.size() && !IsSpace(Input[T.End])) ++T.End;
+        ReadNumber(Input.substr(T.Begin, T.End - T.Begin), T);
+        Tokens.push_back(T);
+        Pos = T.End;
+    }
+}
+
+// ---- the dialogue the input must produce --------------------------------------------------------
+
+struct Link {
+    std::int32_t V;
+    std::int32_t W;
+    bool operator==(const Link&) const = default;
+};
+
+struct EdgeRecord {
+    std::int32_t S;
+    std::int32_t Des;
+    std::int32_t W;
+};
+
+struct Dialogue {
+    std::string Out;              // every prompt, up to the source question if there is one
+    std::string Err;              // every message
+    bool Ended = false;           // the input ended before the last question was answered
+    bool SourceInRange = true;
+    std::int32_t Source = -1;
+    std::int32_t NoOfV = 0;
+    std::vector<std::vector<Link>> Adj;
+    std::vector<EdgeRecord> Edges;
+};
+
+Dialogue ExpectDialogue(const ProgramForm& Form, const std::vector<InputToken>& Tokens)
+{
+    Dialogue D;
+    std::size_t Next = 0;
+    // One question: the prompt, then the next token; asked again while the token is no number.
+    auto Answer = [&](std::string_view Prompt, std::int32_t& Value) {
+        for (;;) {
+            D.Out += Prompt;
+            if (Next == Tokens.size()) {
+                D.Err += "\nThe input ended before this question was answered.\n";
+                D.Ended = true;
+                return false;
+            }
+            const InputToken& T = Tokens[Next++];
+            if (T.Number) {
+                Value = T.Value;
+                return true;
+            }
+            D.Err += "\nNot a whole number, try again!";
+        }
+    };
+
+    std::int32_t NoOfE = 0, Dir = 0, Wt = 0;
+    if (!Answer("How many vertices: ", D.NoOfV)) return D;
+    D.Out += "Automatic numbering - ";
+    for (std::int32_t I = 0; I < D.NoOfV; ++I) D.Out += std::to_string(I) + " ";
+    D.Adj.resize(static_cast<std::size_t>(std::max(D.NoOfV, 0)));
+    if (!Answer("How many edges: ", NoOfE) || !Answer("Directed(1) or Undirected(0): ", Dir)
+        || !Answer("Weighted(1) or Unweighted(0): ", Wt))
+        return D;
+
+    // An adjacency list refuses a neighbour that it holds already.
+    std::unordered_set<std::uint64_t> Links;
+    auto Insert = [&](std::int32_t S, std::int32_t Des, std::int32_t W) {
+        auto Key = (std::uint64_t{static_cast<std::uint32_t>(S)} << 32) | static_cast<std::uint32_t>(Des);
+        if (!Links.insert(Key).second) return false;
+        D.Adj[static_cast<std::size_t>(S)].push_back({Des, W});
+        return true;
+    };
+    std::int32_t I = 0;
+    while (I < NoOfE) {
+        std::int32_t S = 0, Des = 0, W = 0;
+        D.Out += "\nEdge " + std::to_string(I + 1) + (Dir != 0 ? " " : ": ");
+        if (!Answer(Dir != 0 ? "\nEnter Source: " : "\nEnter first Vertex: ", S)) return D;
+        if (!Answer(Dir != 0 ? "\nEnter destination: " : "\nEnter second Vertex: ", Des)) return D;
+        if (S < 0 || S >= D.NoOfV || Des < 0 || Des >= D.NoOfV) {
+            D.Err += "\nInvalid Source or Destination try again!";
+            continue;
+        }
+        if (Wt != 0 && !Answer("\nEnter weight: ", W)) return D;
+        bool Added = Insert(S, Des, W);
+        if (Dir == 0) Added = Insert(Des, S, W) && Added;
+        if (!Added) {
+            D.Err += "\nError making adjacency list.";
+            continue;
+        }
+        D.Edges.push_back({S, Des, W});
+        ++I;
+    }
+    if (Form.AsksSource) {
+        if (!Answer("Enter the source node index: ", D.Source)) return D;
+        D.SourceInRange = D.Source >= 0 && D.Source < D.NoOfV;
+    }
+    return D;
+}
+
+// ---- reading the listing ------------------------------------------------------------------------
+
+// Bytes shown in a message: printable ones as they are, the others escaped.
+std::string Shown(std::string_view Bytes)
+{
+    std::string Text = "\"";
+    for (char C : Bytes.substr(0, 80)) {
+        auto U = static_cast<unsigned char>(C);
+        if (C == '\n') Text += "\\n";
+        else if (C == '"' || C == '\\') Text += std::string("\\") + C;
+        else if (U < 0x20 || U >= 0x7f) {
+            char Hex[8];
+            std::snprintf(Hex, sizeof Hex, "\\x%02x", U);
+            Text += Hex;
+        } else Text += C;
+    }
+    return Text + (Bytes.size() > 80 ? "\"..." : "\"");
+}
+
+std::string Mismatch(std::string_view What, std::string_view Got, std::string_view Expected)
+{
+    std::size_t At = 0;
+    while (At < Got.size() && At < Expected.size() && Got[At] == Expected[At]) ++At;
+    std::size_t From = At > 40 ? At - 40 : 0;
+    return std::string(What) + " differs at byte " + std::to_string(At) + ": got " + Shown(Got.substr(From))
+        + ", expected " + Shown(Expected.substr(From));
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view Text) : Text_(Text) {}
+    bool AtEnd() const { return Text_.empty(); }
+    std::string_view Rest() const { return Text_; }
+
+    bool Take(std::string_view Bytes)
+    {
+        if (!Text_.starts_with(Bytes)) return false;
+        Text_.remove_prefix(Bytes.size());
+        return true;
+    }
+
+    bool TakeChar(char& C)
+    {
+        if (Text_.empty()) return false;
+        C = Text_[0];
+        Text_.remove_prefix(1);
+        return true;
+    }
+
+    // "%d": a minus sign when negative, digits without leading zeros, within 32 signed bits.
+    bool TakeInt(std::int32_t& Value)
+    {
+        std::size_t I = Text_.starts_with('-') ? 1 : 0;
+        std::size_t First = I;
+        std::int64_t Magnitude = 0;
+        while (I < Text_.size() && Text_[I] >= '0' && Text_[I] <= '9' && I - First < 11) {
+            Magnitude = Magnitude * 10 + (Text_[I] - '0');
+            ++I;
+        }
+        std::size_t Digits = I - First;
+        if (Digits == 0 || Digits > 10 || (Text_[First] == '0' && (Digits > 1 || First == 1))) return false;
+        std::int64_t Signed = First == 1 ? -Magnitude : Magnitude;
+        if (Signed < INT32_MIN || Signed > INT32_MAX) return false;
+        Value = static_cast<std::int32_t>(Signed);
+        Text_.remove_prefix(I);
+        return true;
+    }
+
+    // "Lead%d" with the number Expected.
+    bool TakeNumbered(std::string_view Lead, std::int32_t Expected)
+    {
+        std::int32_t Got = 0;
+        return Take(Lead) && TakeInt(Got) && Got == Expected;
+    }
+
+private:
+    std::string_view Text_;
+};
+
+// The parts one after the other (a sum of strings would do, but draws a false -Wrestrict from
+// GCC 12).
+std::string Cat(std::initializer_list<std::string_view> Parts)
+{
+    std::string Text;
+    for (std::string_view Part : Parts) Text += Part;
+    return Text;
+}
+
+std::string Problem(std::string What, const Reader& R)
+{
+    return What + " at " + Shown(R.Rest());
+}
+
+// Discovery and finish times: 1 .. 2N, each once, spans nested, and every neighbour of a vertex
+// discovered before that vertex finishes.
+std::string CheckTimes(const Dialogue& D, const std::vector<std::int32_t>& Found, const std::vector<std::int32_t>& Done)
+{
+    auto N = static_cast<std::int64_t>(Found.size());
+    std::vector<std::int64_t> Stamp(static_cast<std::size_t>(2 * N + 1), -1); // vertex, or -2 - vertex for a finish
+    for (std::int64_t V = 0; V < N; ++V) {
+        std::int64_t Times[2] = {Found[static_cast<std::size_t>(V)], Done[static_cast<std::size_t>(V)]};
+        if (Times[0] >= Times[1]) return Cat({"V", std::to_string(V), " finishes before it is discovered"});
+        for (int K = 0; K < 2; ++K) {
+            if (Times[K] < 1 || Times[K] > 2 * N) return Cat({"V", std::to_string(V), " has the time ", std::to_string(Times[K]), ", outside 1 .. 2 x NoOfV"});
+            std::int64_t& Slot = Stamp[static_cast<std::size_t>(Times[K])];
+            if (Slot != -1) return Cat({"the time ", std::to_string(Times[K]), " is used twice"});
+            Slot = K == 0 ? V : -2 - V;
+        }
+    }
+    std::vector<std::int64_t> Open;
+    for (std::int64_t T = 1; T <= 2 * N; ++T) {
+        std::int64_t Slot = Stamp[static_cast<std::size_t>(T)];
+        if (Slot >= 0) {
+            Open.push_back(Slot);
+        } else {
+            if (Open.empty() || Open.back() != -2 - Slot) return Cat({"the span of V", std::to_string(-2 - Slot), " is not nested in the others"});
+            Open.pop_back();
+        }
+    }
+    for (std::size_t U = 0; U < D.Adj.size(); ++U)
+        for (const Link& L : D.Adj[U])
+            if (Found[static_cast<std::size_t>(L.V)] > Done[U])
+                return Cat({"V", std::to_string(U), " finishes before its neighbour V", std::to_string(L.V), " is discovered"});
+    return {};
+}
+
+std::string CheckListing(const ProgramForm& Form, const Dialogue& D, std::string_view Listing)
+{
+    Reader R(Listing);
+    std::int32_t N = std::max(D.NoOfV, 0);
+    std::vector<std::int32_t> Found(static_cast<std::size_t>(N)), Done(static_cast<std::size_t>(N));
+    for (std::int32_t I = 0; I < N; ++I) {
+        std::string Block = "block of V" + std::to_string(I);
+        std::int32_t Dist = 0, Finish = 0;
+        if (!R.TakeNumbered("\nV", I)) return Problem("no " + Block, R);
+        if (!R.TakeNumbered("\nD(V", I) || !R.Take(") = ") || !R.TakeInt(Dist)) return Problem("no D line in the " + Block, R);
+        if (Form.Vertices == VertexForm::Timed && (!R.TakeNumbered("\nF(V", I) || !R.Take(") = ") || !R.TakeInt(Finish)))
+            return Problem("no F line in the " + Block, R);
+        char Colour = 0;
+        if (Form.Vertices != VertexForm::Builder) {
+            if (!R.Take("\nColor = '") || !R.TakeChar(Colour) || !R.Take("'")) return Problem("no colour line in the " + Block, R);
+            if (Form.Colours.find(Colour) == std::string_view::npos) return Block + " shows the colour '" + Colour + "'";
+        }
+        if (!R.TakeNumbered("\nAdj(V", I) || !R.Take(") = ")) return Problem("no adjacency line in the " + Block, R);
+        std::vector<Link> Neighbours;
+        while (!R.Take("\n")) {
+            Link L{0, 0};
+            if (!R.Take(" V") || !R.TakeInt(L.V) || !R.Take(" ")) return Problem("a bad neighbour in the " + Block, R);
+            if (L.V < 0 || L.V >= N) return Block + " lists V" + std::to_string(L.V) + ", not below NoOfV " + std::to_string(N);
+            if (Form.Vertices == VertexForm::Weighted && (!R.Take("(W = ") || !R.TakeInt(L.W) || !R.Take(")")))
+                return Problem("a neighbour without its weight in the " + Block, R);
+            Neighbours.push_back(L);
+        }
+        std::vector<Link> Expected = D.Adj[static_cast<std::size_t>(I)];
+        if (Form.Vertices != VertexForm::Weighted)
+            for (Link& L : Expected) L.W = 0;
+        if (Neighbours != Expected) return Block + " lists other neighbours than the dialogue entered";
+
+        if (Form.Vertices == VertexForm::Builder && Dist != 0) return Block + " shows D " + std::to_string(Dist) + ", not 0";
+        if (Form.ShowsDepths) {
+            if ((Colour == 'W') != (Dist == Marker)) return Block + " shows depth " + std::to_string(Dist) + " with colour '" + Colour + "'";
+            if (Colour != 'W' && (Dist < 0 || Dist >= N)) return Block + " shows depth " + std::to_string(Dist) + ", outside 0 .. NoOfV - 1";
+            if (I == D.Source && Dist != 0) return Block + " is the source but shows depth " + std::to_string(Dist);
+        }
+        Found[static_cast<std::size_t>(I)] = Dist;
+        Done[static_cast<std::size_t>(I)] = Finish;
+    }
+    if (Form.Vertices == VertexForm::Timed) {
+        std::string Wrong = CheckTimes(D, Found, Done);
+        if (!Wrong.empty()) return Wrong;
+    }
+    if (Form.ListsEdges) {
+        for (std::size_t K = 0; K < D.Edges.size(); ++K) {
+            const EdgeRecord& E = D.Edges[K];
+            std::string Block = "block of edge " + std::to_string(K + 1);
+            std::int32_t S = 0, Des = 0, W = 0;
+            if (!R.Take("\nSource : V") || !R.TakeInt(S) || !R.Take("\nDestination : V") || !R.TakeInt(Des)
+                || !R.Take("\nWeight : ") || !R.TakeInt(W) || !R.Take("\n"))
+                return Problem("no " + Block, R);
+            if (S < 0 || S >= N || Des < 0 || Des >= N) return Block + " names a vertex not below NoOfV";
+            if (S != E.S || Des != E.Des || W != E.W) return Block + " is not the edge accepted";
+        }
+    }
+    if (!R.AtEnd()) return Problem("bytes after the listing", R);
+    return {};
+}
+
+} // namespace
+
+const ProgramForm* FindForm(std::string_view Name)
+{
+    static constexpr const ProgramForm* Forms[] = {&NetdumpForm, &HeappathsForm, &LevelwalkForm, &RelaxpathsForm, &TimewalkForm};
+    for (const ProgramForm* Form : Forms)
+        if (Form->Name == Name) return Form;
+    return nullptr;
+}
+
+std::string CapVertexCount(std::string_view Input)
+{
+    for (const InputToken& T : CutTokens(Input)) {
+        if (!T.Number) continue;
+        if (T.Value <= VertexCap) break;
+        std::string Capped(Input.substr(0, T.Begin));
+        Capped += std::to_string(T.Value % VertexCap);
+        Capped += Input.substr(T.End);
+        return Capped;
+    }
+    return std::string(Input);
+}
+
+std::string CheckRun(const ProgramForm& Form, std::string_view Input, const Transcript& Run)
+{
+    if (Run.Status != 0 && Run.Status != 1) return "exit status " + std::to_string(Run.Status);
+    Dialogue D = ExpectDialogue(Form, CutTokens(Input));
+    std::string_view Out = Run.Out;
+    std::string_view Err = Run.Err;
+    if (D.Ended || !D.SourceInRange) {
+        // Nothing follows the last question: no header, no message of the program's own.
+        if (Run.Status != 1) return D.Ended ? "status 0 after an incomplete dialogue" : "status 0 after a source index out of range";
+        if (Out != D.Out) return Mismatch("standard output", Out, D.Out);
+        if (Err != D.Err) return Mismatch("standard error", Err, D.Err);
+        return {};
+    }
+    if (!Out.starts_with(D.Out)) return Mismatch("the dialogue", Out, D.Out);
+    if (!Err.starts_with(D.Err)) return Mismatch("the dialogue's messages", Err, D.Err);
+    Out.remove_prefix(D.Out.size());
+    Err.remove_prefix(D.Err.size());
+    if (Form.MayFindNegativeCycle && Err == "\nNegative cycle in the graph!") {
+        if (Run.Status != 0) return "status 1 after a negative-cycle report";
+        if (!Out.empty()) return "a listing after a negative-cycle report";
+        return {};
+    }
+    if (!Err.empty()) return "a message after the dialogue: " + Shown(Err);
+    if (Run.Status != 0) return "status 1 after a complete dialogue";
+    if (!Out.starts_with(Form.Header)) return "no header after the complete dialogue, but " + Shown(Out);
+    Out.remove_prefix(Form.Header.size());
+    return CheckListing(Form, D, Out);
+}
+
+int RunFuzzInput(Program Run, const ProgramForm& Form, const std::uint8_t* Data, std::size_t Size)
+{
+    std::string Input = CapVertexCount(std::string_view(reinterpret_cast<const char*>(Data), Size));
+    Transcript Whole = RunOnText(Run, Input);
+    Transcript Bytewise = RunOnText(Run, Input, 1);
+    std::string Wrong;
+    if (Whole.Status != Bytewise.Status) Wrong = "read a byte at a time, the run ends with another status";
+    else if (Whole.Out != Bytewise.Out) Wrong = Mismatch("read a byte at a time, standard output", Bytewise.Out, Whole.Out);
+    else if (Whole.Err != Bytewise.Err) Wrong = Mismatch("read a byte at a time, standard error", Bytewise.Err, Whole.Err);
+    else Wrong = CheckRun(Form, Input, Whole);
+    if (!Wrong.empty()) {
+        std::fprintf(stderr, "\n%.*s: %s\n", static_cast<int>(Form.Name.size()), Form.Name.data(), Wrong.c_str());
+        std::abort();
+    }
+    return 0;
+}
+
+} // namespace graphs::fuzz

@@ -1,0 +1,80 @@
+// FuzzCheck: what every fuzz target does with the fuzzer's bytes, and the check of a whole run.
+//
+// A target passes the bytes to RunFuzzInput with its program and the form of its listing. The
+// bytes become the program's standard input after one change (CapVertexCount): a vertex count
+// above VertexCap is brought below it. The count is the first whole number the program reads,
+// and a count of two thousand million makes a program hold a record for every vertex and write
+// a block for each, so one short input would cost gigabytes and minutes and show nothing that a
+// few thousand vertices do not. Edge counts stay as they are: every edge must come from the
+// input, so they cost only what the input holds. The programs themselves are not changed: they
+// still accept every count, and the cap lives in the harness alone.
+//
+// The program runs twice, on the whole input at once and a byte a read, and both runs must give
+// the same bytes. The run is then checked against the dialogue that the input must produce
+// (ExpectDialogue, which answers each question with the next token of the input as the programs
+// do, refusing out-of-range and repeated edges): exit status 0 or 1; prompts and messages exactly
+// as the dialogue writes them; the listing header only after a complete dialogue (and, for the
+// programs that ask for a source, an index in range); then one block per vertex in order, every
+// vertex number below NoOfV, each adjacency list as the dialogue built it, the colours the
+// program may leave, every edge block as accepted; for timewalk every time from 1 to 2 x NoOfV
+// used exactly once, with the spans of the vertices nested as a depth-first search nests them.
+//
+// Costs: two runs of the program, then time and memory in proportion to the input, the output
+// and the number of vertices. Limits: the harness holds the whole output in memory, which the
+// vertex cap and the fuzzer's input length bound.
+#pragma once
+
+#include "Console.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace graphs::fuzz {
+
+// How a program writes each vertex block.
+enum class VertexForm {
+    Builder,  // "\nV%d\nD(V%d) = %d\nAdj(V%d) = ", " V%d " per neighbour, "\n" (netdump)
+    Weighted, // adds "\nColor = '%c'" before the adjacency line and "(W = %d)" after each neighbour
+    Coloured, // adds the colour line, no weights
+    Timed,    // "\nD(V%d) = %d\nF(V%d) = %d\nColor = '%c'" with discovery and finish times
+};
+
+struct ProgramForm {
+    std::string_view Name;
+    std::string_view Header;      // the header line, line feed included
+    VertexForm Vertices;
+    std::string_view Colours;     // the colours a vertex may show after the run
+    bool ListsEdges;              // edge blocks follow the vertex blocks
+    bool AsksSource;              // "Enter the source node index: " follows the dialogue
+    bool MayFindNegativeCycle;    // "\nNegative cycle in the graph!" on stderr, status 0, no listing
+    bool ShowsDepths;             // D is 2000000000 for a white vertex, else below NoOfV
+};
+
+inline constexpr std::string_view PathsHeader = "All data are as follows: \n";
+
+inline constexpr ProgramForm NetdumpForm{"netdump", PathsHeader, VertexForm::Builder, "", true, false, false, false};
+inline constexpr ProgramForm HeappathsForm{"heappaths", PathsHeader, VertexForm::Weighted, "B", false, true, false, false};
+inline constexpr ProgramForm LevelwalkForm{"levelwalk", PathsHeader, VertexForm::Coloured, "BW", true, true, false, true};
+inline constexpr ProgramForm RelaxpathsForm{"relaxpaths", PathsHeader, VertexForm::Weighted, "W", false, true, true, false};
+inline constexpr ProgramForm TimewalkForm{"timewalk", "\nAll dataas follows: \n", VertexForm::Timed, "B", false, false, false, false};
+
+// The form of the program called Name; null when there is none.
+const ProgramForm* FindForm(std::string_view Name);
+
+// The vertex counts the harness feeds are at most VertexCap.
+inline constexpr std::int32_t VertexCap = 4096;
+
+// Input with its first whole-number token rewritten as its value modulo VertexCap when that
+// value is above VertexCap; otherwise Input unchanged. Tokens are cut as the console cuts them.
+std::string CapVertexCount(std::string_view Input);
+
+// Checks one run of the program of Form on Input. Empty when all is well, else what is wrong.
+std::string CheckRun(const ProgramForm& Form, std::string_view Input, const Transcript& Run);
+
+// The whole of a fuzz target: caps the vertex count, runs Run twice, checks, and aborts with a
+// message on stderr on the first fault, so that the fuzzer keeps the input. Returns 0.
+int RunFuzzInput(Program Run, const ProgramForm& Form, const std::uint8_t* Data, std::size_t Size);
+
+} // namespace graphs::fuzz

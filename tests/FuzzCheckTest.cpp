@@ -1,0 +1,151 @@
+// The fuzz targets' harness: the vertex-count cap, and the check of a run, which must refuse
+// every kind of fault it is meant to find. (Every transcript case must pass the check as well;
+// see TranscriptTest.cpp.)
+#include "FuzzCheck.hpp"
+#include "GraphBuilder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace graphs::fuzz {
+namespace {
+
+struct CapCase {
+    const char* Input;
+    const char* Fed;
+};
+
+class CapTable : public testing::TestWithParam<CapCase> {};
+
+TEST_P(CapTable, RewritesOnlyTheFirstNumber)
+{
+    EXPECT_EQ(CapVertexCount(GetParam().Input), GetParam().Fed);
+}
+
+INSTANTIATE_TEST_SUITE_P(FuzzCheck, CapTable,
+    testing::Values(
+        CapCase{"", ""},
+        CapCase{"4096 5000", "4096 5000"},
+        CapCase{"4097 5000", "1 5000"},
+        CapCase{"2000000000\n3", "1024\n3"},
+        CapCase{" \t+8192x 8193 9", " \t+8192x 1 9"},     // a token that is no number is passed by
+        CapCase{"99999999999 -5 7000", "99999999999 -5 7000"}, // -5 is the count
+        CapCase{"x\r\n2147483647", "x\r\n4095"}),
+    [](const testing::TestParamInfo<CapCase>& Info) { return "Row" + std::to_string(Info.index); });
+
+// A graph of 3 vertices, 2 undirected weighted edges, one of them refused once.
+constexpr std::string_view Graph3 = "3 2 0 1 0 1 5 0 3 2 1 7";
+
+std::string Check(const ProgramForm& Form, std::string_view Input, const Transcript& Run)
+{
+    return CheckRun(Form, Input, Run);
+}
+
+TEST(FuzzCheck, AcceptsNetdumpRuns)
+{
+    for (std::string_view Input : {Graph3, std::string_view(""), std::string_view("3 2 0"), std::string_view("x 0 0 y 1 1"),
+                                   std::string_view("2 3 1 0 0 0 0 0 1 1 0 1 1 1 0"), std::string_view("-4 2 0 0 0 0 1 1")})
+        EXPECT_EQ(Check(NetdumpForm, Input, RunOnText(NetdumpMain, Input)), "") << Input;
+}
+
+struct Fault {
+    const char* Name;
+    std::function<void(Transcript&)> Spoil;
+    const char* Found; // part of the problem reported
+};
+
+class NetdumpFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(NetdumpFaults, AreFound)
+{
+    Transcript Run = RunOnText(NetdumpMain, Graph3);
+    GetParam().Spoil(Run);
+    EXPECT_NE(Check(NetdumpForm, Graph3, Run).find(GetParam().Found), std::string::npos) << Check(NetdumpForm, Graph3, Run);
+}
+
+void Replace(std::string& Text, std::string_view From, std::string_view To)
+{
+    auto At = Text.find(From);
+    ASSERT_NE(At, std::string::npos) << From;
+    Text.replace(At, From.size(), To);
+}
+
+INSTANTIATE_TEST_SUITE_P(FuzzCheck, NetdumpFaults,
+    testing::Values(
+        Fault{"Status", [](Transcript& T) { T.Status = 134; }, "exit status 134"},
+        Fault{"FailedAfterListing", [](Transcript& T) { T.Status = 1; }, "status 1 after a complete dialogue"},
+        Fault{"PromptMissing", [](Transcript& T) { Replace(T.Out, "\nEnter weight: ", ""); }, "the dialogue differs"},
+        Fault{"MessageMissing", [](Transcript& T) { T.Err.clear(); }, "messages differs"},
+        Fault{"MessageAdded", [](Transcript& T) { T.Err += "\noops"; }, "a message after the dialogue"},
+        Fault{"NoHeader", [](Transcript& T) { Replace(T.Out, "All data are as follows: \n", ""); }, "no header"},
+        Fault{"NeighbourOutOfRange", [](Transcript& T) { Replace(T.Out, "Adj(V0) =  V1 ", "Adj(V0) =  V3 "); }, "lists V3, not below NoOfV 3"},
+        Fault{"NeighbourLost", [](Transcript& T) { Replace(T.Out, "Adj(V1) =  V0  V2 ", "Adj(V1) =  V0 "); }, "other neighbours"},
+        Fault{"VertexOutOfOrder", [](Transcript& T) { Replace(T.Out, "\nV1\nD(V1)", "\nV2\nD(V1)"); }, "no block of V1"},
+        Fault{"DistanceSet", [](Transcript& T) { Replace(T.Out, "D(V2) = 0", "D(V2) = 7"); }, "shows D 7"},
+        Fault{"LeadingZero", [](Transcript& T) { Replace(T.Out, "D(V2) = 0", "D(V2) = 00"); }, "no D line in the block of V2"},
+        Fault{"EdgeOutOfRange", [](Transcript& T) { Replace(T.Out, "Source : V2", "Source : V-1"); }, "not below NoOfV"},
+        Fault{"EdgeChanged", [](Transcript& T) { Replace(T.Out, "Weight : 7", "Weight : 8"); }, "not the edge accepted"},
+        Fault{"EdgeLost", [](Transcript& T) { T.Out.resize(T.Out.rfind("\nSource")); }, "no block of edge 2"},
+        Fault{"Trailing", [](Transcript& T) { T.Out += "\n"; }, "bytes after the listing"}),
+    [](const testing::TestParamInfo<Fault>& Info) { return Info.param.Name; });
+
+TEST(FuzzCheck, HeaderOnlyAfterACompleteDialogue)
+{
+    // The run of the whole graph, checked as if its last answer had never come.
+    Transcript Run = RunOnText(NetdumpMain, Graph3);
+    std::string_view Short = Graph3.substr(0, Graph3.size() - 2);
+    EXPECT_NE(Check(NetdumpForm, Short, Run).find("status 0 after an incomplete dialogue"), std::string::npos);
+    Run.Status = 1;
+    EXPECT_NE(Check(NetdumpForm, Short, Run).find("standard output differs"), std::string::npos);
+}
+
+// Timewalk's listing of two vertices without edges, after the dialogue that netdump writes too.
+Transcript Timed(std::string_view Input, std::string_view Blocks)
+{
+    Transcript Run = RunOnText(NetdumpMain, Input);
+    Run.Out.resize(Run.Out.find("All data are as follows: "));
+    Run.Out += "\nAll dataas follows: \n";
+    Run.Out += Blocks;
+    return Run;
+}
+
+std::string TimedBlocks(int D0, int F0, int D1, int F1, std::string_view Adj0 = "")
+{
+    auto Block = [](int V, int D, int F, std::string_view Adj) {
+        std::string N = std::to_string(V);
+        return "\nV" + N + "\nD(V" + N + ") = " + std::to_string(D) + "\nF(V" + N + ") = " + std::to_string(F)
+            + "\nColor = 'B'\nAdj(V" + N + ") = " + std::string(Adj) + "\n";
+    };
+    return Block(0, D0, F0, Adj0) + Block(1, D1, F1, "");
+}
+
+TEST(FuzzCheck, TimewalkTimes)
+{
+    constexpr std::string_view NoEdges = "2 0 1 0";
+    constexpr std::string_view OneEdge = "2 1 1 0 0 1";
+    EXPECT_EQ(Check(TimewalkForm, NoEdges, Timed(NoEdges, TimedBlocks(1, 2, 3, 4))), "");
+    EXPECT_EQ(Check(TimewalkForm, OneEdge, Timed(OneEdge, TimedBlocks(1, 4, 2, 3, " V1 "))), "");
+    EXPECT_NE(Check(TimewalkForm, NoEdges, Timed(NoEdges, TimedBlocks(1, 2, 2, 4))).find("used twice"), std::string::npos);
+    EXPECT_NE(Check(TimewalkForm, NoEdges, Timed(NoEdges, TimedBlocks(1, 2, 3, 5))).find("outside 1 .. 2 x NoOfV"), std::string::npos);
+    EXPECT_NE(Check(TimewalkForm, NoEdges, Timed(NoEdges, TimedBlocks(2, 1, 3, 4))).find("finishes before it is discovered"), std::string::npos);
+    EXPECT_NE(Check(TimewalkForm, NoEdges, Timed(NoEdges, TimedBlocks(1, 3, 2, 4))).find("not nested"), std::string::npos);
+    EXPECT_NE(Check(TimewalkForm, OneEdge, Timed(OneEdge, TimedBlocks(1, 2, 3, 4, " V1 "))).find("before its neighbour V1"), std::string::npos);
+}
+
+TEST(FuzzCheck, NegativeCycleOnlyWhereTheProgramMayReportIt)
+{
+    // A directed weighted self-loop of weight -1 on V0, source 0.
+    constexpr std::string_view Input = "1 1 1 1 0 0 -1 0";
+    Transcript Run = RunOnText(NetdumpMain, Input);
+    Run.Out.resize(Run.Out.find("All data are as follows: "));
+    Run.Out += "Enter the source node index: ";
+    Run.Err += "\nNegative cycle in the graph!";
+    EXPECT_EQ(Check(RelaxpathsForm, Input, Run), "");
+    EXPECT_NE(Check(HeappathsForm, Input, Run).find("a message after the dialogue"), std::string::npos);
+    Run.Status = 1;
+    EXPECT_NE(Check(RelaxpathsForm, Input, Run).find("status 1 after a negative-cycle report"), std::string::npos);
+}
+
+} // namespace
+} // namespace graphs::fuzz
