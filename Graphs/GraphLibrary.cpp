@@ -4,6 +4,7 @@
 #include <bit>
 #include <new>
 #include <string_view>
+#include <unistd.h>
 
 namespace graphs {
 
@@ -71,10 +72,26 @@ void SetVertexCount(Graph& G, std::int32_t NoOfV)
     if (NoOfV > 0) G.V = std::make_unique_for_overwrite<Vertex*[]>(static_cast<std::size_t>(NoOfV));
 }
 
+namespace {
+
+// Whether a block of Bytes could ever be held in this machine's memory. A system that promises
+// memory it does not have would grant a larger block and end the process later, when the block
+// is filled; asking first keeps such a request a refusal.
+bool FitsInMemory(std::size_t Bytes)
+{
+    long Pages = ::sysconf(_SC_PHYS_PAGES);
+    long PageSize = ::sysconf(_SC_PAGESIZE);
+    if (Pages <= 0 || PageSize <= 0) return true; // unknown: leave it to the allocator
+    return Bytes / static_cast<std::size_t>(PageSize) < static_cast<std::size_t>(Pages);
+}
+
+} // namespace
+
 Vertex* MakeVertex(Graph& G, std::int32_t V)
 {
     if (!G.VertexBlock) {
         auto Bytes = static_cast<std::size_t>(G.NoOfV) * sizeof(Graph::VertexSlot);
+        if (!FitsInMemory(Bytes)) return nullptr;
         G.VertexBlock.reset(static_cast<Graph::VertexSlot*>(
             ::operator new(Bytes, std::align_val_t{alignof(Graph::VertexSlot)}, std::nothrow)));
         if (!G.VertexBlock) return nullptr;

@@ -7,8 +7,9 @@
 //
 // Storage and costs.
 // - The NoOfV vertex records live in one block, taken when the first vertex is made. A block that
-//   the system refuses is reported as a vertex that cannot be created, so an absurd vertex count
-//   fails at once instead of after the machine's memory has been used up record by record.
+//   the system refuses, or that is larger than the machine's memory, is reported as a vertex that
+//   cannot be created, so an absurd vertex count fails at once instead of after the machine's
+//   memory has been used up record by record.
 //   Each record shares one 64-byte cache line with the bookkeeping of its adjacency list, so
 //   appending to a list touches the line of its vertex and the line of its tail. A vertex costs
 //   72 bytes: that line and its slot in V.

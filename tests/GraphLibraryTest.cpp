@@ -22,15 +22,11 @@ TEST(MakeVertex, StartsWhiteAtDistanceZeroWithNoNeighbours)
     EXPECT_EQ(V.P, nullptr);
 }
 
-TEST(MakeVertex, ABlockTooLargeForTheSystemGivesNoVertex)
+TEST(MakeVertex, ABlockLargerThanTheMachineGivesNoVertex)
 {
-#if defined(GRAPHS_SANITIZED)
-    GTEST_SKIP() << "the sanitizer's allocator reports a refused block instead of returning null";
-#else
     Graph G;
-    G.NoOfV = 2147483647; // 86 GB of records: refused at once, nothing touched
+    G.NoOfV = 2147483647; // 137 GB of records: refused at once, nothing touched
     EXPECT_EQ(MakeVertex(G, 0), nullptr);
-#endif
 }
 
 TEST(InsertAdj, AppendsInInsertionOrderAndRefusesADuplicateWhateverItsWeight)
