@@ -21,7 +21,7 @@ void InitializeDistances(Graph& G, Vertex& S)
 }
 
 // One pass over the edge array in array order; a lowered distance is seen at once by the edges
-// after it. True when some distance changed (what an early stop would ask).
+// after it. True when some distance changed.
 bool RelaxPass(Graph& G)
 {
     bool Changed = false;
@@ -78,11 +78,24 @@ std::int32_t CheckPass(const Graph& G)
 
 } // namespace
 
-std::int32_t BellmanFord(Graph& G, Vertex& S)
+RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly)
 {
     InitializeDistances(G, S);
-    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) RelaxPass(G);
-    return CheckPass(G);
+    // A pass reads nothing but the distances and the edges, so after a pass that changed nothing
+    // every later pass would change nothing either: stopping there leaves the same distances for
+    // the check.
+    RelaxationOutcome Outcome{0, 0};
+    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
+        ++Outcome.Passes;
+        if (!RelaxPass(G) && StopEarly) break;
+    }
+    Outcome.Result = CheckPass(G);
+    return Outcome;
+}
+
+std::int32_t BellmanFord(Graph& G, Vertex& S)
+{
+    return BellmanFordPasses(G, S, true).Result;
 }
 
 int RelaxpathsMain(Console& Io)

@@ -12,9 +12,15 @@
 // least value stops relaxing under the rule, so when the check finds no relaxable edge but some
 // edge's sum lay below the range, an exact 64-bit search for a negative cycle decides instead.
 //
-// Costs: (NoOfV - 1) x NoOfE relaxation tests and at most NoOfE more in the check; nothing is
-// allocated. Only a graph whose sums left the 32-bit range downwards pays for the exact search:
-// at most NoOfV x NoOfE more tests and 8 bytes a vertex.
+// The passes stop after the first one that changes no distance (or after NoOfV - 1 of them): such
+// a pass leaves the distances as every later pass and the check would find them, so the result
+// and the distances are those of all NoOfV - 1 passes.
+//
+// Costs: NoOfE relaxation tests a pass, for at most NoOfV - 1 passes; since the passes end with
+// the first one that lowers nothing, a graph whose distances settle after a few passes costs a
+// few passes. The check adds at most NoOfE tests; nothing is allocated. Only a graph whose sums
+// left the 32-bit range downwards pays for the exact search: at most NoOfV x NoOfE more tests
+// and 8 bytes a vertex.
 #pragma once
 
 #include "Console.hpp"
@@ -24,10 +30,20 @@
 
 namespace graphs {
 
+// What a run gave: its result and the number of relaxation passes it made before the check.
+struct RelaxationOutcome {
+    std::int32_t Result;
+    std::int32_t Passes;
+};
+
 // Sets every D from the source S (a vertex of G): 1 when a cycle of negative total weight exists,
 // else 0. D holds the distance estimates on return either way. Throws std::bad_alloc when the
 // exact search is needed and its array cannot be had.
 std::int32_t BellmanFord(Graph& G, Vertex& S);
+
+// BellmanFord with the pass count; with StopEarly false it makes exactly NoOfV - 1 passes (none
+// for fewer than two vertices), the reference the early stop is checked against.
+RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly);
 
 // The whole program: 0 after the listing or the negative-cycle report, 1 when there is no graph,
 // the source index is out of range or memory runs out.

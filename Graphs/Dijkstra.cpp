@@ -3,6 +3,9 @@
 #include "Heap.hpp"
 #include "PathSums.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <new>
 #include <string_view>
 
 namespace graphs {
@@ -10,6 +13,30 @@ namespace graphs {
 namespace {
 
 constexpr std::string_view HeapOutOfMemory = "\nOut of memory: the heap does not fit.\n";
+
+// The relaxation test over u's adjacency list, in list order, reading u's D afresh for every
+// node; Lowered(v) is told of every neighbour whose D the test lowered.
+template <typename OnLowered>
+void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered)
+{
+    for (AdjNode* Pt = U.Adj; Pt != nullptr; Pt = Pt->Next) {
+        Vertex* TempV = Pt->V;
+        if (TempV->Color != 'W') continue;
+        if (Relax(TempV->D, U.D, Pt->W)) Lowered(*TempV);
+    }
+}
+
+// The number of nodes in the longest adjacency list of G.
+std::size_t LongestList(const Graph& G)
+{
+    std::size_t Longest = 0;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        std::size_t Length = 0;
+        for (const AdjNode* Pt = G.V[I]->Adj; Pt != nullptr; Pt = Pt->Next) ++Length;
+        Longest = std::max(Longest, Length);
+    }
+    return Longest;
+}
 
 } // namespace
 
@@ -20,26 +47,56 @@ std::unique_ptr<Vertex*[]> StartDijkstra(Graph& G, Vertex& S)
     return GraphInitializeHeap(G);
 }
 
+bool StartTracking(const Graph& G, Vertex* const* Q, HeapTracking& T)
+{
+    T.Pos = GraphHeapPositions(G, Q);
+    if (!T.Pos) return false;
+    T.Work.reset(new (std::nothrow) std::int32_t[LongestList(G) + 1]);
+    return T.Work != nullptr;
+}
+
 void RelaxAdjacent(Vertex& U)
 {
-    for (AdjNode* Pt = U.Adj; Pt != nullptr; Pt = Pt->Next) {
-        Vertex* TempV = Pt->V;
-        if (TempV->Color != 'W') continue;
-        Relax(TempV->D, U.D, Pt->W);
-    }
+    RelaxAdjacentNoting(U, [](Vertex&) {});
 }
 
 Vertex* DijkstraStep(Vertex** Q)
 {
     Vertex* U = GraphExtractMin(Q);
     RelaxAdjacent(*U);
-    // The heap keeps no positions, so lowered keys are repaired by a full rebuild.
     GraphBuildHeap(Q);
     U->Color = 'B';
     return U;
 }
 
+Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T)
+{
+    std::int32_t* Pos = T.Pos.get();
+    std::int32_t* Work = T.Work.get();
+    Vertex* U = GraphExtractMinTracked(Q, Pos);
+    // Only live entries count: u itself, lowered by its own self-loop, now sits just past the
+    // live part. Each neighbour is in u's list once, so Work needs no more than the list's length.
+    std::int32_t Count = 0;
+    RelaxAdjacentNoting(*U, [&](Vertex& TempV) {
+        std::int32_t At = Pos[TempV.V];
+        if (At < HeapSize) Work[Count++] = At;
+    });
+    GraphRepairHeap(Q, Pos, Work, Count);
+    U->Color = 'B';
+    return U;
+}
+
 std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S)
+{
+    std::unique_ptr<Vertex*[]> Q = StartDijkstra(G, S);
+    if (!Q) return nullptr;
+    HeapTracking T;
+    if (!StartTracking(G, Q.get(), T)) return nullptr;
+    while (IsEmptyHeap() == 0) DijkstraRepairStep(Q.get(), T);
+    return Q;
+}
+
+std::unique_ptr<Vertex*[]> DijkstraLiteral(Graph& G, Vertex& S)
 {
     std::unique_ptr<Vertex*[]> Q = StartDijkstra(G, S);
     if (!Q) return nullptr;

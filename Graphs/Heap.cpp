@@ -18,6 +18,23 @@ std::int32_t ClampedIndex(std::int64_t Index)
         Index, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// The sift-down of MinHeapify: the entry at Root goes down along the strictly smaller child (the
+// left one on a tie) until no live child is smaller. Swapped(A, B) is told of every swap, after
+// it, so that a caller keeping positions can follow the entries.
+template <typename OnSwap>
+void SiftDown(Vertex** Q, std::int32_t Root, OnSwap&& Swapped)
+{
+    std::int32_t Smallest = Root;
+    std::int32_t Left = LeftChild(Root);
+    std::int32_t Right = RightChild(Root);
+    if (Left < HeapSize && Q[Left]->D < Q[Smallest]->D) Smallest = Left;
+    if (Right < HeapSize && Q[Right]->D < Q[Smallest]->D) Smallest = Right;
+    if (Smallest == Root) return;
+    std::swap(Q[Root], Q[Smallest]);
+    Swapped(Root, Smallest);
+    SiftDown(Q, Smallest, Swapped);
+}
+
 } // namespace
 
 std::int32_t Root(std::int32_t Child)
@@ -38,14 +55,15 @@ std::int32_t RightChild(std::int32_t Parent)
 
 void MinHeapify(Vertex** Q, std::int32_t Root)
 {
-    std::int32_t Smallest = Root;
-    std::int32_t Left = LeftChild(Root);
-    std::int32_t Right = RightChild(Root);
-    if (Left < HeapSize && Q[Left]->D < Q[Smallest]->D) Smallest = Left;
-    if (Right < HeapSize && Q[Right]->D < Q[Smallest]->D) Smallest = Right;
-    if (Smallest == Root) return;
-    std::swap(Q[Root], Q[Smallest]);
-    MinHeapify(Q, Smallest);
+    SiftDown(Q, Root, [](std::int32_t, std::int32_t) {});
+}
+
+void MinHeapifyTracked(Vertex** Q, std::int32_t* Pos, std::int32_t Root)
+{
+    SiftDown(Q, Root, [Q, Pos](std::int32_t A, std::int32_t B) {
+        Pos[Q[A]->V] = A;
+        Pos[Q[B]->V] = B;
+    });
 }
 
 void GraphBuildHeap(Vertex** Q)
@@ -66,6 +84,46 @@ Vertex* GraphExtractMin(Vertex** Q)
     Q[HeapSize - 1] = TempV;
     --HeapSize;
     return TempV;
+}
+
+Vertex* GraphExtractMinTracked(Vertex** Q, std::int32_t* Pos)
+{
+    Vertex* TempV = GraphExtractMin(Q);
+    if (TempV == nullptr) return nullptr;
+    Pos[Q[0]->V] = 0;
+    Pos[TempV->V] = HeapSize;
+    return TempV;
+}
+
+void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int32_t Count)
+{
+    // Work is kept as a max-heap of indices still to visit, so they come out in decreasing
+    // order; a repeat comes out right after its first copy and is passed over. Each visit puts
+    // the parent in its place, so Work never holds more than Count + 1 entries.
+    Work[Count] = 0;
+    std::int32_t* End = Work + Count + 1;
+    std::make_heap(Work, End);
+    std::int32_t Last = -1;
+    while (End != Work) {
+        std::pop_heap(Work, End);
+        std::int32_t I = *--End;
+        if (I == Last) continue;
+        Last = I;
+        MinHeapifyTracked(Q, Pos, I);
+        if (I > 0) {
+            *End++ = Root(I);
+            std::push_heap(Work, End);
+        }
+    }
+}
+
+std::unique_ptr<std::int32_t[]> GraphHeapPositions(const Graph& G, Vertex* const* Q)
+{
+    std::int32_t Count = std::max(G.NoOfV, std::int32_t{0});
+    std::unique_ptr<std::int32_t[]> Pos(new (std::nothrow) std::int32_t[static_cast<std::size_t>(Count)]);
+    if (!Pos) return nullptr;
+    for (std::int32_t I = 0; I < Count; ++I) Pos[Q[I]->V] = I;
+    return Pos;
 }
 
 std::unique_ptr<Vertex*[]> GraphInitializeHeap(const Graph& G)

@@ -5,15 +5,27 @@
 // and afterwards only shrinking. The live part is Q[0 .. HeapSize - 1]; an extraction swaps the
 // top with the last live entry and moves the border down by one, without sifting, so the
 // extracted vertices collect at the end of Q in reverse order of extraction. There is no insert
-// and no decrease-key: the caller lowers D in the vertex records and rebuilds the whole heap.
+// and no decrease-key: the caller lowers D in the vertex records and then either rebuilds the
+// whole heap (GraphBuildHeap) or repairs it (GraphRepairHeap), which gives the same array.
 // Keys are read from the vertices at every comparison, compared as signed values, and strictly:
 // an equal child never moves up, and of two equal children smaller than their parent the left
 // one does. No heap operation changes a field of a vertex or reads an entry outside the live part.
 //
-// Costs: Root, LeftChild, RightChild, IsEmptyHeap and GraphExtractMin take constant time;
-// MinHeapify takes time and recursion depth in proportion to the height of the heap (at most 31
-// levels); GraphBuildHeap takes time in proportion to HeapSize; GraphInitializeHeap allocates the
-// one array of 8 bytes a vertex and builds the heap.
+// Repair. Right after an extraction, and after the caller has lowered some keys, only the new top
+// and the entries whose D was lowered can be out of order. MinHeapify at any other index that is
+// not an ancestor of one of them finds its subtree in order and changes nothing, so visiting only
+// those entries and their ancestors, in decreasing index order, gives exactly the array that
+// GraphBuildHeap gives. To find the lowered entries the caller keeps a position array Pos beside
+// Q (Pos[v] is the index of vertex number v in Q), which the tracked forms keep up to date; the
+// records themselves are still never written.
+//
+// Costs: Root, LeftChild, RightChild, IsEmptyHeap and GraphExtractMin (tracked or not) take
+// constant time; MinHeapify takes time and recursion depth in proportion to the height of the
+// heap (at most 31 levels); GraphBuildHeap takes time in proportion to HeapSize;
+// GraphInitializeHeap allocates the one array of 8 bytes a vertex and builds the heap;
+// GraphHeapPositions allocates 4 bytes a vertex and fills them in time in proportion to NoOfV;
+// GraphRepairHeap for k lowered entries visits at most 31 (k + 1) indices, each visit a
+// MinHeapify, and sorts them with a heap of k + 1 indices in the caller's Work array.
 //
 // Limits: HeapSize is process-wide, so there is one heap at a time, on one thread. Index
 // arithmetic never overflows: a child index beyond the 32-bit range is given as the largest
@@ -41,8 +53,17 @@ std::int32_t RightChild(std::int32_t Parent);
 // Sifts the entry at index Root down until neither child in the live part has a smaller D.
 void MinHeapify(Vertex** Q, std::int32_t Root);
 
+// MinHeapify, also moving each swapped entry's index in Pos along with it.
+void MinHeapifyTracked(Vertex** Q, std::int32_t* Pos, std::int32_t Root);
+
 // Restores heap order over the live part, whatever its arrangement and keys.
 void GraphBuildHeap(Vertex** Q);
+
+// The same array as GraphBuildHeap, when the live part was in heap order before the last
+// extraction and since then only the entries at the live indices Work[0 .. Count - 1] have had
+// their D lowered (an index may appear more than once). Pos must be up to date; it is kept so.
+// Work must have room for Count + 1 indices and is used up.
+void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int32_t Count);
 
 // 1 when HeapSize is 0 or less, else 0.
 int IsEmptyHeap();
@@ -51,6 +72,13 @@ int IsEmptyHeap();
 // (and nothing changed) when the heap is empty. The live part is out of order until the next
 // GraphBuildHeap.
 Vertex* GraphExtractMin(Vertex** Q);
+
+// GraphExtractMin, also setting the positions of the two entries it swaps.
+Vertex* GraphExtractMinTracked(Vertex** Q, std::int32_t* Pos);
+
+// A new position array for the heap Q of every vertex of G (vertex numbers 0 .. NoOfV - 1): the
+// index of each vertex in Q. Null when the array cannot be allocated.
+std::unique_ptr<std::int32_t[]> GraphHeapPositions(const Graph& G, Vertex* const* Q);
 
 // A new heap of every vertex of G: Q[i] is vertex i, HeapSize is NoOfV, and the heap is built.
 // Null, with HeapSize unchanged, when the array cannot be allocated.

@@ -173,6 +173,105 @@ TEST(BellmanFord, AgreesWithAnIndependentCycleTestAtBothEndsOfTheRange)
     EXPECT_GT(Clean, 500);
 }
 
+// ---- the early stop -----------------------------------------------------------------------------
+
+std::vector<std::int32_t> Distances(const Graph& G)
+{
+    std::vector<std::int32_t> D;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) D.push_back(G.V[I]->D);
+    return D;
+}
+
+TEST(BellmanFord, StoppingAfterAPassWithoutChangeGivesTheResultAndDistancesOfEveryPass)
+{
+    // Small weights (ties, zero cycles, negative cycles) and weights at the ends of the range and
+    // around the marker (sums leaving the range, cycles held at the least value).
+    const std::vector<std::int32_t> Small = {-3, -2, -1, 0, 0, 1, 2, 3, 4, 5};
+    const std::vector<std::int32_t> Extreme = {Min, Min + 1, -Max, -M, -1, 0, 1, Max - M, Max - M + 1, M, Max};
+    std::mt19937 Random(2718);
+    int Stopped = 0;
+    int Cycles = 0;
+    for (int Round = 0; Round < 900; ++Round) {
+        const std::vector<std::int32_t>& Weights = Round % 3 == 2 ? Extreme : Small;
+        std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 30);
+        std::vector<TestEdge> Edges;
+        std::size_t Tries = Random() % static_cast<std::size_t>(3 * Count + 1);
+        for (std::size_t K = 0; K < Tries; ++K) {
+            // Ends at random: self-loops and repeated pairs (the graph keeps the first) occur.
+            std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+            std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+            Edges.push_back({S, Des, Weights[Random() % Weights.size()]});
+        }
+        bool Directed = Round % 4 != 3;
+        std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        auto Every = BuildGraph(Count, Edges, Directed);
+        auto Early = BuildGraph(Count, Edges, Directed);
+        RelaxationOutcome All = BellmanFordPasses(*Every, *Every->V[Source], false);
+        RelaxationOutcome Some = BellmanFordPasses(*Early, *Early->V[Source], true);
+        ASSERT_EQ(All.Passes, Count - 1) << "round " << Round;
+        ASSERT_LE(Some.Passes, All.Passes) << "round " << Round;
+        ASSERT_EQ(Some.Result, All.Result) << "round " << Round;
+        ASSERT_EQ(Distances(*Early), Distances(*Every)) << "round " << Round;
+        Stopped += Some.Passes < All.Passes ? 1 : 0;
+        Cycles += All.Result;
+    }
+    // The stop happened often, and both results were compared.
+    EXPECT_GT(Stopped, 300);
+    EXPECT_GT(Cycles, 100);
+}
+
+TEST(BellmanFord, PassesMadeOnChainsInTheBestAndTheWorstOrder)
+{
+    // A chain of 10,000 vertices from V0 with weights 1 to 1000: entered from the far end, each
+    // pass carries the distance one vertex further, so every one of the 9,999 passes changes
+    // something; entered from V0, the first pass settles everything and the second stops.
+    constexpr std::int32_t Count = 10000;
+    std::vector<TestEdge> Reverse;
+    for (std::int32_t I = Count - 2; I >= 0; --I) Reverse.push_back({I, I + 1, 1 + I % 1000});
+    std::vector<TestEdge> Forward(Reverse.rbegin(), Reverse.rend());
+    std::vector<std::int32_t> Expected(1, 0);
+    for (std::int32_t I = 0; I + 1 < Count; ++I) Expected.push_back(Expected.back() + 1 + I % 1000);
+
+    auto Worst = BuildGraph(Count, Reverse);
+    RelaxationOutcome W = BellmanFordPasses(*Worst, *Worst->V[0], true);
+    EXPECT_EQ(W.Result, 0);
+    EXPECT_EQ(W.Passes, Count - 1);
+    EXPECT_EQ(Distances(*Worst), Expected);
+
+    auto Best = BuildGraph(Count, Forward);
+    RelaxationOutcome B = BellmanFordPasses(*Best, *Best->V[0], true);
+    EXPECT_EQ(B.Result, 0);
+    EXPECT_EQ(B.Passes, 2);
+    EXPECT_EQ(Distances(*Best), Expected);
+}
+
+TEST(BellmanFord, PassesMadeOnSmallGraphs)
+{
+    struct Row {
+        const char* Name;
+        std::int32_t Count;
+        std::vector<TestEdge> Edges;
+        std::int32_t Result;
+        std::int32_t Passes;
+    };
+    for (const Row& R : {
+             Row{"OneVertex", 1, {{0, 0, -1}}, 1, 0},
+             Row{"NoEdges", 5, {}, 0, 1},
+             // The worked example needs all three passes.
+             Row{"WorkedExample", 4, {{2, 3, 1}, {1, 2, -2}, {0, 1, 4}, {0, 2, 3}}, 0, 3},
+             // A negative cycle keeps changing distances: every pass is made.
+             Row{"NegativeCycle", 3, {{0, 1, 1}, {1, 2, -3}, {2, 1, 1}}, 1, 2},
+             // Held at the least value, the cycle stops changing; the exact search still finds it.
+             Row{"ClampedCycle", 5, {{0, 1, Min}, {1, 0, Min}}, 1, 2},
+         }) {
+        auto G = BuildGraph(R.Count, R.Edges);
+        RelaxationOutcome O = BellmanFordPasses(*G, *G->V[0], true);
+        EXPECT_EQ(O.Result, R.Result) << R.Name;
+        EXPECT_EQ(O.Passes, R.Passes) << R.Name;
+        EXPECT_EQ(BellmanFordPasses(*G, *G->V[0], false).Passes, std::max(R.Count - 1, 0)) << R.Name;
+    }
+}
+
 // ---- the whole program ------------------------------------------------------------------------
 
 const std::string Prompts3Directed =

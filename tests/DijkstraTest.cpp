@@ -203,6 +203,131 @@ TEST(Dijkstra, AgreesWithAPlainSearchOnManyRandomGraphsWithoutNegativeWeights)
     }
 }
 
+// ---- the repair against the full rebuild ----------------------------------------------------
+
+// Random edges for the comparison of the two searches: ends drawn at random (so self-loops and
+// repeated pairs occur; the graph keeps the first of a repeated pair), weights from Weights.
+std::vector<TestEdge> RandomEdges(std::mt19937& Random, std::int32_t Count, const Numbers& Weights)
+{
+    std::vector<TestEdge> Edges;
+    if (Count == 0) return Edges;
+    std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
+    std::uniform_int_distribution<std::size_t> AnyWeight(0, Weights.size() - 1);
+    int EdgeCount = std::uniform_int_distribution<int>(0, 4 * Count)(Random);
+    for (int K = 0; K < EdgeCount; ++K)
+        Edges.push_back({AnyVertex(Random), AnyVertex(Random), Weights[AnyWeight(Random)]});
+    return Edges;
+}
+
+// Weights in a small range, so that equal distances (ties) are common, negative ones included.
+const Numbers SmallWeights = {-3, -2, -1, 0, 0, 1, 1, 2, 3, 4, 5};
+// Weights at both ends of the range and around the marker, so that sums leave the range.
+const Numbers ExtremeWeights = {Min, Min + 1, -Max, -Marker, -1, 0, 1, Max - Marker, Max - Marker + 1,
+                                Marker, Max - 1, Max};
+
+TEST(Dijkstra, TheRepairLeavesTheSameArrayAsTheRebuildAfterEveryStep)
+{
+    std::mt19937 Random(424242);
+    int Steps = 0;
+    for (int Round = 0; Round < 600; ++Round) {
+        std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
+        const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
+        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Weights);
+        bool Directed = Round % 4 != 3;
+        std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+        auto Rebuilt = BuildGraph(Count, Edges, Directed);
+        auto Repaired = BuildGraph(Count, Edges, Directed);
+
+        // HeapSize is process-wide: each side's value is put in place for its own steps.
+        HeapSize = 0;
+        auto QRebuilt = StartDijkstra(*Rebuilt, *Rebuilt->V[Source]);
+        ASSERT_NE(QRebuilt, nullptr);
+        std::int32_t SizeRebuilt = HeapSize;
+        auto QRepaired = StartDijkstra(*Repaired, *Repaired->V[Source]);
+        ASSERT_NE(QRepaired, nullptr);
+        HeapTracking T;
+        ASSERT_TRUE(StartTracking(*Repaired, QRepaired.get(), T));
+        std::int32_t SizeRepaired = HeapSize;
+        ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count));
+
+        while (SizeRebuilt > 0) {
+            HeapSize = SizeRebuilt;
+            std::int32_t TakenRebuilt = DijkstraStep(QRebuilt.get())->V;
+            SizeRebuilt = HeapSize;
+            HeapSize = SizeRepaired;
+            std::int32_t TakenRepaired = DijkstraRepairStep(QRepaired.get(), T)->V;
+            SizeRepaired = HeapSize;
+            ++Steps;
+            ASSERT_EQ(TakenRepaired, TakenRebuilt) << "round " << Round;
+            ASSERT_EQ(SizeRepaired, SizeRebuilt) << "round " << Round;
+            ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count)) << "round " << Round;
+            ASSERT_EQ(Distances(*Repaired), Distances(*Rebuilt)) << "round " << Round;
+            ASSERT_EQ(Colours(*Repaired), Colours(*Rebuilt)) << "round " << Round;
+            for (std::int32_t I = 0; I < Count; ++I) ASSERT_EQ(T.Pos[QRepaired[I]->V], I) << "round " << Round;
+        }
+        ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Repaired); }),
+            Printed([&](Console& Io) { PrintGraphBFS(Io, *Rebuilt); }))
+            << "round " << Round;
+    }
+    EXPECT_GT(Steps, 6000);
+}
+
+TEST(Dijkstra, TheWholeSearchesAgreeOnArrayDistancesAndListing)
+{
+    std::mt19937 Random(99);
+    for (int Round = 0; Round < 300; ++Round) {
+        std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
+        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Round % 2 == 0 ? SmallWeights : ExtremeWeights);
+        bool Directed = Round % 3 != 0;
+        std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+        auto Literal = BuildGraph(Count, Edges, Directed);
+        auto Repaired = BuildGraph(Count, Edges, Directed);
+        HeapSize = 0;
+        auto QLiteral = DijkstraLiteral(*Literal, *Literal->V[Source]);
+        ASSERT_NE(QLiteral, nullptr);
+        EXPECT_EQ(HeapSize, 0);
+        HeapSize = 0;
+        auto QRepaired = Dijkstra(*Repaired, *Repaired->V[Source]);
+        ASSERT_NE(QRepaired, nullptr);
+        EXPECT_EQ(HeapSize, 0);
+        ASSERT_EQ(Order(QRepaired.get(), Count), Order(QLiteral.get(), Count)) << "round " << Round;
+        ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Repaired); }),
+            Printed([&](Console& Io) { PrintGraphBFS(Io, *Literal); }))
+            << "round " << Round;
+    }
+}
+
+TEST(Dijkstra, ASelfLoopLowersTheVertexJustTakenWithoutDisturbingTheHeap)
+{
+    // V0's own loop lowers it after it left the live part; only V1 and V2 are live entries.
+    for (bool Repair : {false, true}) {
+        HeapSize = 0;
+        auto G = BuildGraph(4, {{0, 0, -5}, {0, 3, 2}, {0, 2, 1}, {2, 1, 1}});
+        auto Q = Repair ? Dijkstra(*G, *G->V[0]) : DijkstraLiteral(*G, *G->V[0]);
+        ASSERT_NE(Q, nullptr);
+        EXPECT_EQ(Distances(*G), (Numbers{-5, -3, -4, -3})) << Repair;
+        EXPECT_EQ(Order(Q.get(), 4), (Numbers{1, 3, 2, 0})) << Repair;
+    }
+}
+
+TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearch)
+{
+    // The heap array, the positions and the work array, refused in turn.
+    for (int Skip = 0; Skip < 3; ++Skip) {
+        HeapSize = 0;
+        auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
+        RefuseNothrowArray Refusal(Skip);
+        EXPECT_EQ(Dijkstra(*G, *G->V[0]), nullptr) << Skip;
+        EXPECT_TRUE(Refusal.Happened()) << Skip;
+        EXPECT_EQ(Colours(*G), "WWW") << Skip;
+    }
+    HeapSize = 0;
+    auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
+    RefuseNothrowArray Refusal(3);
+    EXPECT_NE(Dijkstra(*G, *G->V[0]), nullptr);
+    EXPECT_FALSE(Refusal.Happened());
+}
+
 TEST(Dijkstra, AHeapArrayThatCannotBeHadGivesNoSearch)
 {
     HeapSize = 0;

@@ -260,5 +260,106 @@ TEST_F(Heap, RandomKeysComeOutInOrderAndTheArrayKeepsEveryVertex)
     }
 }
 
+// Every entry's index in Pos is where it sits in Q.
+bool PositionsFollow(Vertex* const* Q, const std::int32_t* Pos, std::int32_t Count)
+{
+    for (std::int32_t I = 0; I < Count; ++I)
+        if (Pos[Q[I]->V] != I) return false;
+    return true;
+}
+
+TEST_F(Heap, TrackedMinHeapifyMovesLikeMinHeapifyAndKeepsThePositions)
+{
+    auto Plain = WithKeys({9, 2, 3, 4, 5, 6, 7});
+    auto Tracked = WithKeys({9, 2, 3, 4, 5, 6, 7});
+    Vertex* QPlain[7];
+    Vertex* QTracked[7];
+    std::int32_t Pos[7];
+    for (std::int32_t I = 0; I < 7; ++I) QPlain[I] = Plain->V[I], QTracked[I] = Tracked->V[I], Pos[I] = I;
+    HeapSize = 7;
+    MinHeapify(QPlain, 0);
+    MinHeapifyTracked(QTracked, Pos, 0);
+    EXPECT_EQ(Order(QTracked, 7), Order(QPlain, 7));
+    EXPECT_TRUE(PositionsFollow(QTracked, Pos, 7));
+}
+
+TEST_F(Heap, TrackedExtractionSetsThePositionsOfBothEntries)
+{
+    auto G = WithKeys({1, 2, 5});
+    auto Q = GraphInitializeHeap(*G);
+    ASSERT_NE(Q, nullptr);
+    auto Pos = GraphHeapPositions(*G, Q.get());
+    ASSERT_NE(Pos, nullptr);
+    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.get())->V, 0);
+    EXPECT_EQ(Order(Q.get(), 3), (Numbers{2, 1, 0}));
+    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.get(), 3));
+    HeapSize = 0;
+    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.get()), nullptr);
+    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.get(), 3));
+}
+
+TEST_F(Heap, APositionArrayThatCannotBeHadIsNull)
+{
+    auto G = WithKeys({3, 1, 2});
+    auto Q = GraphInitializeHeap(*G);
+    ASSERT_NE(Q, nullptr);
+    RefuseNothrowArray Refusal;
+    EXPECT_EQ(GraphHeapPositions(*G, Q.get()), nullptr);
+    EXPECT_TRUE(Refusal.Happened());
+}
+
+TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
+{
+    // Two heaps over equal keys: after every extraction the same keys are lowered in both, one is
+    // rebuilt and the other repaired from the indices of the lowered live entries.
+    std::mt19937 Random(31337);
+    int Repairs = 0;
+    for (int Round = 0; Round < 400; ++Round) {
+        std::int32_t Count = std::uniform_int_distribution<std::int32_t>(0, 40)(Random);
+        bool Extreme = Round % 3 == 0;
+        Numbers Keys;
+        for (std::int32_t I = 0; I < Count; ++I) {
+            int K = std::uniform_int_distribution<int>(0, 8)(Random);
+            Keys.push_back(Extreme ? (K == 0 ? Min : K == 8 ? Max : K == 7 ? 2000000000 : K) : K);
+        }
+        auto Rebuilt = WithKeys(Keys);
+        auto Repaired = WithKeys(Keys);
+        HeapSize = 0;
+        auto QRebuilt = GraphInitializeHeap(*Rebuilt);
+        auto QRepaired = GraphInitializeHeap(*Repaired);
+        ASSERT_NE(QRebuilt, nullptr);
+        ASSERT_NE(QRepaired, nullptr);
+        auto Pos = GraphHeapPositions(*Repaired, QRepaired.get());
+        ASSERT_NE(Pos, nullptr);
+        std::vector<std::int32_t> Work(static_cast<std::size_t>(2 * Count + 1));
+        while (IsEmptyHeap() == 0) {
+            // HeapSize falls once for both heaps: the plain extraction is undone by hand first.
+            Vertex* Taken = GraphExtractMin(QRebuilt.get());
+            ++HeapSize;
+            ASSERT_EQ(GraphExtractMinTracked(QRepaired.get(), Pos.get())->V, Taken->V);
+            // Lower a few keys, some twice, sometimes the vertex just taken (never reported).
+            std::int32_t Lowered = 0;
+            int Lowerings = std::uniform_int_distribution<int>(0, 2 * Count)(Random);
+            for (int K = 0; K < Lowerings; ++K) {
+                std::int32_t V = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+                if (Pos[V] > HeapSize) continue; // taken earlier
+                std::int32_t By = std::uniform_int_distribution<std::int32_t>(0, 3)(Random);
+                std::int32_t& D = Rebuilt->V[V]->D;
+                if (std::int64_t{D} - By < Min) continue;
+                D -= By;
+                Repaired->V[V]->D -= By;
+                if (Pos[V] < HeapSize) Work[static_cast<std::size_t>(Lowered++)] = Pos[V];
+            }
+            GraphBuildHeap(QRebuilt.get());
+            GraphRepairHeap(QRepaired.get(), Pos.get(), Work.data(), Lowered);
+            ++Repairs;
+            ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count)) << "round " << Round;
+            ASSERT_TRUE(PositionsFollow(QRepaired.get(), Pos.get(), Count)) << "round " << Round;
+            ASSERT_TRUE(InHeapOrder(QRepaired.get()));
+        }
+    }
+    EXPECT_GT(Repairs, 4000);
+}
+
 } // namespace
 } // namespace graphs::test
