@@ -333,8 +333,10 @@ bool ReadEdges(Console& Io, Graph& G)
             continue;
         }
         if (G.Wt != 0 && !Io.Ask("\nEnter weight: ", W)) return false;
-        Vertex* From = G.V[S];
-        Vertex* To = G.V[Des];
+        // The same records as G.V[S] and G.V[Des], found from their place in the block without
+        // a read of the vertex array.
+        Vertex* From = &G.VertexBlock.get()[S].Record;
+        Vertex* To = &G.VertexBlock.get()[Des].Record;
         bool Refused;
         if (G.Dir != 0) {
             Refused = InsertAdj(G, From, To, W) == -1;
