@@ -141,7 +141,7 @@ bool Console::Ask(std::string_view Prompt, std::int32_t& Value)
         case Token::Number:
             return true;
         case Token::NotNumber:
-            Message("\nNot a whole number, try again!");
+            Message("\nA whole number from -2147483648 to 2147483647 is expected, try again!");
             break;
         case Token::End:
             Message("\nThe input ended before this question was answered.\n");

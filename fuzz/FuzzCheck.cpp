@@ -107,7 +107,7 @@ Dialogue ExpectDialogue(const ProgramForm& Form, const std::vector<InputToken>& 
                 Value = T.Value;
                 return true;
             }
-            D.Err += "\nNot a whole number, try again!";
+            D.Err += "\nA whole number from -2147483648 to 2147483647 is expected, try again!";
         }
     };
 

@@ -245,8 +245,8 @@ TEST(Levelwalk, SourceIndexQuestion)
         {"2 0 1 0 2", 1, "", false},
         {"2 0 1 0 -1", 1, "", false},
         {"2 0 1 0 -2147483648", 1, "", false},
-        {"2 0 1 0 first 1", 0, "\nNot a whole number, try again!", true},
-        {"2 0 1 0 99999999999 1", 0, "\nNot a whole number, try again!", true},
+        {"2 0 1 0 first 1", 0, "\nA whole number from -2147483648 to 2147483647 is expected, try again!", true},
+        {"2 0 1 0 99999999999 1", 0, "\nA whole number from -2147483648 to 2147483647 is expected, try again!", true},
         {"2 0 1 0", 1, "\nThe input ended before this question was answered.\n", false},
         {"0 0 1 0 0", 1, "", false},
     };

@@ -81,7 +81,7 @@ TEST(Console, AskRepeatsTheQuestionAfterATokenThatIsNotANumber)
     }
     EXPECT_EQ(Value, 5);
     EXPECT_EQ(Out.Text, "Q: Q: Q: ");
-    EXPECT_EQ(Err.Text, "\nNot a whole number, try again!\nNot a whole number, try again!");
+    EXPECT_EQ(Err.Text, "\nA whole number from -2147483648 to 2147483647 is expected, try again!\nA whole number from -2147483648 to 2147483647 is expected, try again!");
 }
 
 TEST(Console, AskAtTheEndOfInputFailsAndLeavesTheValue)
@@ -173,7 +173,7 @@ TEST(Console, OnATerminalEachPromptIsShownBeforeTheWaitAndEachMessageAfterItsPro
         ASSERT_TRUE(Io->Ask("B: ", B));
         Io->Text("done");
     }
-    EXPECT_EQ(L.Text, "[out]A: [wait][out]B: [err]\nNot a whole number, try again![out]B: [wait][out]done");
+    EXPECT_EQ(L.Text, "[out]A: [wait][out]B: [err]\nA whole number from -2147483648 to 2147483647 is expected, try again![out]B: [wait][out]done");
 }
 
 TEST(Console, PipedInputCostsNoWritePerPrompt)

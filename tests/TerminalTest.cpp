@@ -108,7 +108,7 @@ TEST(Terminal, EachQuestionIsShownBeforeTheProgramWaitsAndEachMessageAfterItsQue
         {"\nEdge 1 \nEnter Source: ", "0\n"},
         {"\nEnter destination: ", "5\n"},
         {"\nInvalid Source or Destination try again!\nEdge 1 \nEnter Source: ", "zero\n"},
-        {"\nNot a whole number, try again!\nEnter Source: ", "0\n"},
+        {"\nA whole number from -2147483648 to 2147483647 is expected, try again!\nEnter Source: ", "0\n"},
         {"\nEnter destination: ", "1\n"},
     };
     for (const auto& [Question, Answer] : Dialogue) {
