@@ -3,6 +3,7 @@
 #include "PathSums.hpp"
 
 #include <limits>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,38 @@ bool RelaxPass(Graph& G)
     bool Changed = false;
     for (Edge* E : G.E) Changed = Relax(E->Des->D, E->S->D, E->W) || Changed;
     return Changed;
+}
+
+// The passes over a compact copy of what they read: the distances in one array by vertex number
+// and the edges as (tail, head, weight) numbers in array order. The same relaxations happen in
+// the same order on the same values, but a pass reads 12 bytes an edge in sequence and a
+// distance array small enough to stay in the cache, instead of two scattered vertex records per
+// edge. The distances go back into the records at the end. False, with nothing changed, when
+// the copy cannot be had; the passes then run on the records themselves.
+struct CompactEdge {
+    std::int32_t S;
+    std::int32_t Des;
+    std::int32_t W;
+};
+
+bool RelaxPassesCompact(Graph& G, bool StopEarly, RelaxationOutcome& Outcome)
+{
+    std::size_t Vertices = static_cast<std::size_t>(G.NoOfV);
+    std::unique_ptr<std::int32_t[]> Dist(new (std::nothrow) std::int32_t[Vertices]);
+    std::unique_ptr<CompactEdge[]> Edges(new (std::nothrow) CompactEdge[G.E.size()]);
+    if (!Dist || !Edges) return false;
+    for (std::size_t I = 0; I < Vertices; ++I) Dist[I] = G.V[I]->D;
+    for (std::size_t K = 0; K < G.E.size(); ++K) Edges[K] = CompactEdge{G.E[K]->S->V, G.E[K]->Des->V, G.E[K]->W};
+    const CompactEdge* End = Edges.get() + G.E.size();
+    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
+        ++Outcome.Passes;
+        bool Changed = false;
+        for (const CompactEdge* E = Edges.get(); E != End; ++E)
+            Changed = Relax(Dist[static_cast<std::size_t>(E->Des)], Dist[static_cast<std::size_t>(E->S)], E->W) || Changed;
+        if (!Changed && StopEarly) break;
+    }
+    for (std::size_t I = 0; I < Vertices; ++I) G.V[I]->D = Dist[I];
+    return true;
 }
 
 // True when the tail's D plus the weight lies below the 32-bit range, so that the shared rule
@@ -85,9 +118,11 @@ RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly)
     // every later pass would change nothing either: stopping there leaves the same distances for
     // the check.
     RelaxationOutcome Outcome{0, 0};
-    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
-        ++Outcome.Passes;
-        if (!RelaxPass(G) && StopEarly) break;
+    if (G.NoOfV > 1 && !RelaxPassesCompact(G, StopEarly, Outcome)) {
+        for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
+            ++Outcome.Passes;
+            if (!RelaxPass(G) && StopEarly) break;
+        }
     }
     Outcome.Result = CheckPass(G);
     return Outcome;

@@ -18,9 +18,11 @@
 //
 // Costs: NoOfE relaxation tests a pass, for at most NoOfV - 1 passes; since the passes end with
 // the first one that lowers nothing, a graph whose distances settle after a few passes costs a
-// few passes. The check adds at most NoOfE tests; nothing is allocated. Only a graph whose sums
-// left the 32-bit range downwards pays for the exact search: at most NoOfV x NoOfE more tests
-// and 8 bytes a vertex.
+// few passes. The passes work on a compact copy of the distances and the edges (4 bytes a
+// vertex, 12 an edge), which keeps their reads in sequence and in the cache; without room for
+// the copy they work on the records, with the same outcome. The check adds at most NoOfE tests.
+// Only a graph whose sums left the 32-bit range downwards pays for the exact search: at most
+// NoOfV x NoOfE more tests and 8 bytes a vertex.
 #pragma once
 
 #include "Console.hpp"

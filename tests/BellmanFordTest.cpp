@@ -1,4 +1,5 @@
 #include "BellmanFord.hpp"
+#include "FailingAllocation.hpp"
 #include "ProcessTest.hpp"
 #include "TestGraphs.hpp"
 
@@ -182,7 +183,7 @@ std::vector<std::int32_t> Distances(const Graph& G)
     return D;
 }
 
-TEST(BellmanFord, StoppingAfterAPassWithoutChangeGivesTheResultAndDistancesOfEveryPass)
+TEST(BellmanFord, StoppingEarlyAndPassingOverTheRecordsGiveTheResultAndDistancesOfEveryPass)
 {
     // Small weights (ties, zero cycles, negative cycles) and weights at the ends of the range and
     // around the marker (sums leaving the range, cycles held at the least value).
@@ -214,6 +215,17 @@ TEST(BellmanFord, StoppingAfterAPassWithoutChangeGivesTheResultAndDistancesOfEve
         ASSERT_EQ(Distances(*Early), Distances(*Every)) << "round " << Round;
         Stopped += Some.Passes < All.Passes ? 1 : 0;
         Cycles += All.Result;
+        // Without room for the compact copy the passes run over the records: the same outcome.
+        auto Direct = BuildGraph(Count, Edges, Directed);
+        RelaxationOutcome OnRecords{0, 0};
+        {
+            RefuseNothrowArray Refusal;
+            OnRecords = BellmanFordPasses(*Direct, *Direct->V[Source], true);
+            ASSERT_EQ(Refusal.Happened(), Count > 1) << "round " << Round;
+        }
+        ASSERT_EQ(OnRecords.Passes, Some.Passes) << "round " << Round;
+        ASSERT_EQ(OnRecords.Result, Some.Result) << "round " << Round;
+        ASSERT_EQ(Distances(*Direct), Distances(*Early)) << "round " << Round;
     }
     // The stop happened often, and both results were compared.
     EXPECT_GT(Stopped, 300);
