@@ -1,14 +1,10 @@
 #include "Programs.hpp"
 
-#include "GraphBuilder.hpp"
-
-#include "Dijkstra.hpp"
-
-#include "BreadthFirstSearch.hpp"
-
 #include "BellmanFord.hpp"
-
+#include "BreadthFirstSearch.hpp"
 #include "DepthFirstSearch.hpp"
+#include "Dijkstra.hpp"
+#include "GraphBuilder.hpp"
 
 #include <utility>
 
@@ -18,13 +14,9 @@ Program FindProgram(std::string_view Name)
 {
     static constexpr std::pair<std::string_view, Program> Table[] = {
         {"netdump", NetdumpMain},
-
         {"heappaths", HeappathsMain},
-
         {"levelwalk", LevelwalkMain},
-
         {"relaxpaths", RelaxpathsMain},
-
         {"timewalk", TimewalkMain},
     };
     for (const auto& [Known, Run] : Table)
