@@ -4,6 +4,7 @@
 #include <bit>
 #include <new>
 #include <string_view>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace graphs {
@@ -66,6 +67,36 @@ bool LinkSet::Add(std::int32_t Source, std::int32_t Neighbour)
 
 // ---- records -----------------------------------------------------------------------------------
 
+namespace {
+
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// Alignment for a block of Bytes: a large block starts on a huge-page boundary.
+std::size_t BlockAlignment(std::size_t Bytes, std::size_t Alignment)
+{
+    return Bytes >= HugePage ? std::max(Alignment, HugePage) : Alignment;
+}
+
+// Asks the system to back a large block with huge pages; a hint only, nothing depends on it.
+void PreferHugePages(void* Block, std::size_t Bytes)
+{
+    if (Bytes >= HugePage) ::madvise(Block, Bytes / HugePage * HugePage, MADV_HUGEPAGE);
+}
+
+} // namespace
+
+void* Graph::LargePages::do_allocate(std::size_t Bytes, std::size_t Alignment)
+{
+    void* Block = ::operator new(Bytes, std::align_val_t{BlockAlignment(Bytes, Alignment)});
+    PreferHugePages(Block, Bytes);
+    return Block;
+}
+
+void Graph::LargePages::do_deallocate(void* Block, std::size_t Bytes, std::size_t Alignment)
+{
+    ::operator delete(Block, Bytes, std::align_val_t{BlockAlignment(Bytes, Alignment)});
+}
+
 void SetVertexCount(Graph& G, std::int32_t NoOfV)
 {
     G.NoOfV = NoOfV;
@@ -92,9 +123,11 @@ Vertex* MakeVertex(Graph& G, std::int32_t V)
     if (!G.VertexBlock) {
         auto Bytes = static_cast<std::size_t>(G.NoOfV) * sizeof(Graph::VertexSlot);
         if (!FitsInMemory(Bytes)) return nullptr;
-        G.VertexBlock.reset(static_cast<Graph::VertexSlot*>(
-            ::operator new(Bytes, std::align_val_t{alignof(Graph::VertexSlot)}, std::nothrow)));
-        if (!G.VertexBlock) return nullptr;
+        std::size_t Alignment = BlockAlignment(Bytes, alignof(Graph::VertexSlot));
+        auto* Block = static_cast<Graph::VertexSlot*>(::operator new(Bytes, std::align_val_t{Alignment}, std::nothrow));
+        if (Block == nullptr) return nullptr;
+        PreferHugePages(Block, Bytes);
+        G.VertexBlock = std::unique_ptr<Graph::VertexSlot, Graph::FreeSlots>(Block, Graph::FreeSlots{Alignment});
     }
     auto* Slot = new (G.VertexBlock.get() + V) Graph::VertexSlot{
         Vertex{V, 0, 0, 0, 'W', nullptr, nullptr}, Graph::ListEnd{nullptr, 0, 0, 0}};

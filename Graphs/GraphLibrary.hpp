@@ -26,6 +26,9 @@
 //   node. Either way the list holds exactly what a walk of it would allow: each vertex at most
 //   once, told by the identity of its record (a vertex of the graph is known by its place in the
 //   block, so the test never has to read the neighbour's record).
+// - Blocks of 2 MiB or more (the vertex block, the arena's large chunks) start on a 2 MiB
+//   boundary and are offered to the system for huge pages, a hint that cuts the cost of the
+//   address translations of records spread over hundreds of megabytes.
 // - Listings cost a copy of the bytes they write.
 //
 // Limits. Counts, vertex numbers and weights are 32-bit signed values as entered. Allocation
@@ -112,12 +115,23 @@ struct Graph {
         ListEnd End;
     };
     struct FreeSlots {
-        void operator()(VertexSlot* Block) const { ::operator delete(Block, std::align_val_t{alignof(VertexSlot)}); }
+        FreeSlots() noexcept : Alignment(64) {}
+        explicit FreeSlots(std::size_t BlockAlignment) noexcept : Alignment(BlockAlignment) {}
+        std::size_t Alignment; // as the block was allocated
+        void operator()(VertexSlot* Block) const { ::operator delete(Block, std::align_val_t{Alignment}); }
     };
     std::unique_ptr<VertexSlot, FreeSlots> VertexBlock; // NoOfV records with their list bookkeeping
     std::unique_ptr<std::uint64_t*[]> Seen;             // per vertex: bitmap of a long list, or null
     LinkSet Links;                                      // neighbours of long lists without a bitmap
-    std::pmr::monotonic_buffer_resource Records;        // adjacency nodes, bitmaps and edges
+    // Where the arena takes its chunks: large ones are asked to be backed by huge pages, so that
+    // records spread over hundreds of megabytes cost few address translations.
+    class LargePages final : public std::pmr::memory_resource {
+        void* do_allocate(std::size_t Bytes, std::size_t Alignment) override;
+        void do_deallocate(void* Block, std::size_t Bytes, std::size_t Alignment) override;
+        bool do_is_equal(const std::pmr::memory_resource& Other) const noexcept override { return this == &Other; }
+    };
+    LargePages Chunks;
+    std::pmr::monotonic_buffer_resource Records{&Chunks}; // adjacency nodes, bitmaps and edges
 };
 
 // The bookkeeping of the list of V, a vertex made by MakeVertex.
