@@ -67,7 +67,7 @@ int RunLevelwalk(Console& Io, QueueStorage Storage)
     BFS(Io, *G, G->V[S], Storage);
     Io.Text("All data are as follows: \n");
     for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintVertexData(Io, *G->V[I]);
-    for (std::int32_t I = 0; I < G->NoOfE; ++I) PrintEdgeData(Io, *G->E[static_cast<std::size_t>(I)]);
+    PrintGraphEdges(Io, *G);
     return 0;
 }
 

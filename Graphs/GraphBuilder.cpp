@@ -13,7 +13,7 @@ int NetdumpMain(Console& Io)
     if (!G) return 1;
     Io.Text("All data are as follows: \n");
     for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintBuilderVertex(Io, *G->V[I]);
-    for (std::int32_t I = 0; I < G->NoOfE; ++I) PrintEdgeData(Io, *G->E[static_cast<std::size_t>(I)]);
+    PrintGraphEdges(Io, *G);
     return 0;
 }
 

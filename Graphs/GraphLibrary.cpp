@@ -312,15 +312,33 @@ void PrintVertexDFS(Console& Io, const Vertex& V)
     WriteNeighbours(Io, V, false);
 }
 
-void PrintEdgeData(Console& Io, const Edge& E)
+namespace {
+
+// "\nSource : V%d\nDestination : V%d\nWeight : %d\n".
+void WriteEdgeBlock(Console& Io, std::int32_t S, std::int32_t Des, std::int32_t W)
 {
     Io.Text("\nSource : V");
-    Io.Int(E.S->V);
+    Io.Int(S);
     Io.Text("\nDestination : V");
-    Io.Int(E.Des->V);
+    Io.Int(Des);
     Io.Text("\nWeight : ");
-    Io.Int(E.W);
+    Io.Int(W);
     Io.Char('\n');
+}
+
+} // namespace
+
+void PrintEdgeData(Console& Io, const Edge& E)
+{
+    WriteEdgeBlock(Io, E.S->V, E.Des->V, E.W);
+}
+
+void PrintGraphEdges(Console& Io, const Graph& G)
+{
+    for (std::int32_t I = 0; I < G.NoOfE; ++I) {
+        const Edge& E = *G.E[static_cast<std::size_t>(I)];
+        WriteEdgeBlock(Io, NumberOf(G, E.S), NumberOf(G, E.Des), E.W);
+    }
 }
 
 void PrintGraphBFS(Console& Io, const Graph& G)

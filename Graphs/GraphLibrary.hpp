@@ -168,6 +168,9 @@ void PrintVertexDFS(Console& Io, const Vertex& V);
 void PrintEdgeData(Console& Io, const Edge& E);
 void PrintGraphBFS(Console& Io, const Graph& G);
 void PrintGraphDFS(Console& Io, const Graph& G);
+// PrintEdgeData for each edge of E, from position 0 up to NoOfE - 1, in that order. The vertex
+// numbers come from the vertices' places in the block, so the listing reads no vertex record.
+void PrintGraphEdges(Console& Io, const Graph& G);
 
 // Runs the dialogue and returns the graph entered. No graph when a vertex cannot be created,
 // when memory runs out, or when the input ends before the dialogue is complete; the reason has

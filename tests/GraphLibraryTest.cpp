@@ -110,6 +110,15 @@ TEST(Printers, WriteTheBlocksOfTheWeightedExample)
         "\nSource : V0\nDestination : V1\nWeight : 4\n");
 }
 
+TEST(Printers, GraphEdgesAreTheEdgeBlocksInOrder)
+{
+    auto G = BuildGraph(5, {{4, 0, -3}, {0, 4, 2}, {2, 2, 0}, {3, 1, 2147483647}});
+    std::string Blocks;
+    for (const Edge* E : G->E) Blocks += Printed([&](Console& Io) { PrintEdgeData(Io, *E); });
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphEdges(Io, *G); }), Blocks);
+    EXPECT_EQ(Blocks.substr(0, 42), "\nSource : V4\nDestination : V0\nWeight : -3\n");
+}
+
 TEST(Printers, NegativeValuesAndTheMarkerPrintAsNumbers)
 {
     auto G = BuildGraph(4, {{3, 0, -2147483647 - 1}});
