@@ -66,7 +66,7 @@ int RunLevelwalk(Console& Io, QueueStorage Storage)
     if (!AskSourceIndex(Io, *G, S)) return 1;
     BFS(Io, *G, G->V[S], Storage);
     Io.Text("All data are as follows: \n");
-    for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintVertexData(Io, *G->V[I]);
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintVertexData(Io, *G->V[I], G.get());
     PrintGraphEdges(Io, *G);
     return 0;
 }

@@ -2,9 +2,9 @@
 
 namespace graphs {
 
-void PrintBuilderVertex(Console& Io, const Vertex& V)
+void PrintBuilderVertex(Console& Io, const Vertex& V, const Graph* G)
 {
-    PrintVertexLines(Io, V, false, false);
+    PrintVertexLines(Io, V, false, false, G);
 }
 
 int NetdumpMain(Console& Io)
@@ -12,7 +12,7 @@ int NetdumpMain(Console& Io)
     std::unique_ptr<Graph> G = MakeGraph(Io);
     if (!G) return 1;
     Io.Text("All data are as follows: \n");
-    for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintBuilderVertex(Io, *G->V[I]);
+    for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintBuilderVertex(Io, *G->V[I], G.get());
     PrintGraphEdges(Io, *G);
     return 0;
 }

@@ -9,7 +9,7 @@
 namespace graphs {
 
 // The builder's own vertex block: "\nV%d\nD(V%d) = %d\nAdj(V%d) = " and " V%d " per neighbour.
-void PrintBuilderVertex(Console& Io, const Vertex& V);
+void PrintBuilderVertex(Console& Io, const Vertex& V, const Graph* G = nullptr);
 
 // The whole program: 0 after the listing, 1 when there is no graph.
 int NetdumpMain(Console& Io);

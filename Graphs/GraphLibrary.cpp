@@ -245,12 +245,14 @@ int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
 
 namespace {
 
-// " V%d " for each neighbour, with "(W = %d)" after each when WithWeights, then the final line feed.
-void WriteNeighbours(Console& Io, const Vertex& V, bool WithWeights)
+// " V%d " for each neighbour, with "(W = %d)" after each when WithWeights, then the final line
+// feed. Given the graph, a neighbour's number comes from its place in the block, without a read
+// of its record.
+void WriteNeighbours(Console& Io, const Vertex& V, bool WithWeights, const Graph* G)
 {
     for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
         Io.Text(" V");
-        Io.Int(Node->V->V);
+        Io.Int(G != nullptr ? NumberOf(*G, Node->V) : Node->V->V);
         Io.Char(' ');
         if (WithWeights) {
             Io.Text("(W = ");
@@ -263,7 +265,7 @@ void WriteNeighbours(Console& Io, const Vertex& V, bool WithWeights)
 
 } // namespace
 
-void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights)
+void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G)
 {
     Io.Text("\nV");
     Io.Int(V.V);
@@ -279,20 +281,20 @@ void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWei
     Io.Text("\nAdj(V");
     Io.Int(V.V);
     Io.Text(") = ");
-    WriteNeighbours(Io, V, WithWeights);
+    WriteNeighbours(Io, V, WithWeights, G);
 }
 
-void PrintVertexBFS(Console& Io, const Vertex& V)
+void PrintVertexBFS(Console& Io, const Vertex& V, const Graph* G)
 {
-    PrintVertexLines(Io, V, true, true);
+    PrintVertexLines(Io, V, true, true, G);
 }
 
-void PrintVertexData(Console& Io, const Vertex& V)
+void PrintVertexData(Console& Io, const Vertex& V, const Graph* G)
 {
-    PrintVertexLines(Io, V, true, false);
+    PrintVertexLines(Io, V, true, false, G);
 }
 
-void PrintVertexDFS(Console& Io, const Vertex& V)
+void PrintVertexDFS(Console& Io, const Vertex& V, const Graph* G)
 {
     Io.Text("\nV");
     Io.Int(V.V);
@@ -309,7 +311,7 @@ void PrintVertexDFS(Console& Io, const Vertex& V)
     Io.Text("'\nAdj(V");
     Io.Int(V.V);
     Io.Text(") = ");
-    WriteNeighbours(Io, V, false);
+    WriteNeighbours(Io, V, false, G);
 }
 
 namespace {
@@ -343,12 +345,12 @@ void PrintGraphEdges(Console& Io, const Graph& G)
 
 void PrintGraphBFS(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexBFS(Io, *G.V[I]);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexBFS(Io, *G.V[I], &G);
 }
 
 void PrintGraphDFS(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexDFS(Io, *G.V[I]);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexDFS(Io, *G.V[I], &G);
 }
 
 // ---- the dialogue ------------------------------------------------------------------------------

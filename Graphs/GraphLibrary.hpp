@@ -160,11 +160,12 @@ int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
 
 // The common form of the vertex blocks: "\nV%d", "\nD(V%d) = %d" with D, "\nColor = '%c'" when
 // WithColor, "\nAdj(V%d) = ", " V%d " per neighbour followed by "(W = %d)" when WithWeights, and
-// a line feed.
-void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights);
-void PrintVertexBFS(Console& Io, const Vertex& V);
-void PrintVertexData(Console& Io, const Vertex& V);
-void PrintVertexDFS(Console& Io, const Vertex& V);
+// a line feed. The vertex printers may be given V's graph, which lets them take each neighbour's
+// number from its place in the block instead of reading its record; the bytes are the same.
+void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G = nullptr);
+void PrintVertexBFS(Console& Io, const Vertex& V, const Graph* G = nullptr);
+void PrintVertexData(Console& Io, const Vertex& V, const Graph* G = nullptr);
+void PrintVertexDFS(Console& Io, const Vertex& V, const Graph* G = nullptr);
 void PrintEdgeData(Console& Io, const Edge& E);
 void PrintGraphBFS(Console& Io, const Graph& G);
 void PrintGraphDFS(Console& Io, const Graph& G);
