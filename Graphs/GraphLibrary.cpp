@@ -147,7 +147,7 @@ AdjNode* MakeAdjNode(Graph& G, Vertex* S, Vertex* V)
         Slot = End.Tail + 1;
         --End.Room;
     } else {
-        std::int32_t Run = std::clamp(End.Length, 4, 512);
+        std::int32_t Run = std::clamp(End.Length, 2, 512);
         Slot = G.Records.allocate(sizeof(AdjNode) * static_cast<std::size_t>(Run), alignof(AdjNode));
         End.Room = Run - 1;
     }

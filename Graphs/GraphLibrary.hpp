@@ -14,7 +14,7 @@
 //   appending to a list touches the line of its vertex and the line of its tail. A vertex costs
 //   72 bytes: that line and its slot in V.
 // - The nodes of one adjacency list are stored together, in runs that grow with the list (each
-//   run as long as the list so far, from 4 to 512 nodes), so that appending and walking a list
+//   run as long as the list so far, from 2 to 512 nodes), so that appending and walking a list
 //   touch few cache lines. Nodes (24 bytes) and edge records (24 bytes) come from a per-graph
 //   arena; E grows as edges are accepted, so a large edge count takes no memory before its edges
 //   arrive.
