@@ -94,7 +94,7 @@ void* Graph::LargePages::do_allocate(std::size_t Bytes, std::size_t Alignment)
 
 void Graph::LargePages::do_deallocate(void* Block, std::size_t Bytes, std::size_t Alignment)
 {
-    ::operator delete(Block, Bytes, std::align_val_t{BlockAlignment(Bytes, Alignment)});
+    ::operator delete(Block, std::align_val_t{BlockAlignment(Bytes, Alignment)});
 }
 
 void SetVertexCount(Graph& G, std::int32_t NoOfV)
