@@ -26,18 +26,6 @@ void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered)
     }
 }
 
-// The number of nodes in the longest adjacency list of G.
-std::size_t LongestList(const Graph& G)
-{
-    std::size_t Longest = 0;
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
-        std::size_t Length = 0;
-        for (const AdjNode* Pt = G.V[I]->Adj; Pt != nullptr; Pt = Pt->Next) ++Length;
-        Longest = std::max(Longest, Length);
-    }
-    return Longest;
-}
-
 } // namespace
 
 std::unique_ptr<Vertex*[]> StartDijkstra(Graph& G, Vertex& S)
@@ -51,7 +39,9 @@ bool StartTracking(const Graph& G, Vertex* const* Q, HeapTracking& T)
 {
     T.Pos = GraphHeapPositions(G, Q);
     if (!T.Pos) return false;
-    T.Work.reset(new (std::nothrow) std::int32_t[LongestList(G) + 1]);
+    // A step notes each neighbour of u at most once, and no list holds more nodes than there
+    // are vertices: NoOfV + 1 slots (the one more for the new top) are always enough.
+    T.Work.reset(new (std::nothrow) std::int32_t[static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0})) + 1]);
     return T.Work != nullptr;
 }
 

@@ -19,8 +19,8 @@
 // whose distance the walk lowered, with their ancestors (at most 31 levels each), each visit one
 // MinHeapify: a logarithmic number of visits per lowered distance instead of a pass over the
 // whole heap, so a large sparse graph runs in little more than the time of its walk. Memory: the
-// heap array (8 bytes a vertex) and, for the repair, the position array (4 bytes a vertex) and a
-// work array of 4 bytes per node of the longest adjacency list. When any of them cannot be had,
+// heap array (8 bytes a vertex) and, for the repair, the position array and a work array of the
+// indices one step repairs (4 bytes a vertex each). When any of them cannot be had,
 // the program says so on the error stream and ends with status 1.
 #pragma once
 
