@@ -2,65 +2,21 @@
 
 #include "PathSums.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <new>
-#include <string_view>
 #include <vector>
 
 namespace graphs {
 
 namespace {
 
-constexpr std::string_view OutOfMemory = "\nOut of memory: no room to check for a negative cycle.\n";
-
-// Every vertex at the marker, then the source at 0.
-void InitializeDistances(Graph& G, Vertex& S)
-{
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) G.V[I]->D = InfinityMarker;
-    S.D = 0;
-}
-
-// One pass over the edge array in array order; a lowered distance is seen at once by the edges
-// after it. True when some distance changed.
-bool RelaxPass(Graph& G)
-{
-    bool Changed = false;
-    for (Edge* E : G.E) Changed = Relax(E->Des->D, E->S->D, E->W) || Changed;
-    return Changed;
-}
-
-// The passes over a compact copy of what they read: the distances in one array by vertex number
-// and the edges as (tail, head, weight) numbers in array order. The same relaxations happen in
-// the same order on the same values, but a pass reads 12 bytes an edge in sequence and a
-// distance array small enough to stay in the cache, instead of two scattered vertex records per
-// edge. The distances go back into the records at the end. False, with nothing changed, when
-// the copy cannot be had; the passes then run on the records themselves.
 struct CompactEdge {
     std::int32_t S;
     std::int32_t Des;
     std::int32_t W;
 };
-
-bool RelaxPassesCompact(Graph& G, bool StopEarly, RelaxationOutcome& Outcome)
-{
-    std::size_t Vertices = static_cast<std::size_t>(G.NoOfV);
-    std::unique_ptr<std::int32_t[]> Dist(new (std::nothrow) std::int32_t[Vertices]);
-    std::unique_ptr<CompactEdge[]> Edges(new (std::nothrow) CompactEdge[G.E.size()]);
-    if (!Dist || !Edges) return false;
-    for (std::size_t I = 0; I < Vertices; ++I) Dist[I] = G.V[I]->D;
-    for (std::size_t K = 0; K < G.E.size(); ++K) Edges[K] = CompactEdge{G.E[K]->S->V, G.E[K]->Des->V, G.E[K]->W};
-    const CompactEdge* End = Edges.get() + G.E.size();
-    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
-        ++Outcome.Passes;
-        bool Changed = false;
-        for (const CompactEdge* E = Edges.get(); E != End; ++E)
-            Changed = Relax(Dist[static_cast<std::size_t>(E->Des)], Dist[static_cast<std::size_t>(E->S)], E->W) || Changed;
-        if (!Changed && StopEarly) break;
-    }
-    for (std::size_t I = 0; I < Vertices; ++I) G.V[I]->D = Dist[I];
-    return true;
-}
 
 // True when the tail's D plus the weight lies below the 32-bit range, so that the shared rule
 // offers the least 32-bit value instead of the sum itself.
@@ -113,17 +69,26 @@ std::int32_t CheckPass(const Graph& G)
 
 RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly)
 {
-    InitializeDistances(G, S);
+    auto Vertices = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
+    std::unique_ptr<std::int32_t[]> Dist(new (std::nothrow) std::int32_t[Vertices]);
+    std::unique_ptr<CompactEdge[]> Edges(new (std::nothrow) CompactEdge[G.E.size()]);
+    if (!Dist || !Edges) throw std::bad_alloc();
+    for (std::size_t I = 0; I < Vertices; ++I) Dist[I] = InfinityMarker;
+    Dist[static_cast<std::size_t>(S.V)] = 0;
+    for (std::size_t K = 0; K < G.E.size(); ++K) Edges[K] = CompactEdge{G.E[K]->S->V, G.E[K]->Des->V, G.E[K]->W};
+
     // A pass reads nothing but the distances and the edges, so after a pass that changed nothing
-    // every later pass would change nothing either: stopping there leaves the same distances for
-    // the check.
+    // every later pass would change nothing either.
     RelaxationOutcome Outcome{0, 0};
-    if (G.NoOfV > 1 && !RelaxPassesCompact(G, StopEarly, Outcome)) {
-        for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
-            ++Outcome.Passes;
-            if (!RelaxPass(G) && StopEarly) break;
-        }
+    const CompactEdge* End = Edges.get() + G.E.size();
+    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
+        ++Outcome.Passes;
+        bool Changed = false;
+        for (const CompactEdge* E = Edges.get(); E != End; ++E)
+            Changed = Relax(Dist[static_cast<std::size_t>(E->Des)], Dist[static_cast<std::size_t>(E->S)], E->W) || Changed;
+        if (!Changed && StopEarly) break;
     }
+    for (std::size_t I = 0; I < Vertices; ++I) G.V[I]->D = Dist[I];
     Outcome.Result = CheckPass(G);
     return Outcome;
 }
@@ -131,28 +96,6 @@ RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly)
 std::int32_t BellmanFord(Graph& G, Vertex& S)
 {
     return BellmanFordPasses(G, S, true).Result;
-}
-
-int RelaxpathsMain(Console& Io)
-{
-    std::unique_ptr<Graph> G = MakeGraph(Io);
-    if (!G) return 1;
-    std::int32_t S = 0;
-    if (!AskSourceIndex(Io, *G, S)) return 1;
-    std::int32_t Check = 0;
-    try {
-        Check = BellmanFord(*G, *G->V[S]);
-    } catch (const std::bad_alloc&) {
-        Io.Message(OutOfMemory);
-        return 1;
-    }
-    if (Check == 1) {
-        Io.Message("\nNegative cycle in the graph!");
-        return 0;
-    }
-    Io.Text("All data are as follows: \n");
-    PrintGraphBFS(Io, *G);
-    return 0;
 }
 
 } // namespace graphs

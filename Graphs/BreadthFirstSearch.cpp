@@ -2,13 +2,14 @@
 
 #include "Queue.hpp"
 
+#include <algorithm>
 #include <new>
 
 namespace graphs {
 
 std::unique_ptr<Vertex*[]> AllocateQueue(std::int32_t Slots)
 {
-    return std::unique_ptr<Vertex*[]>(new (std::nothrow) Vertex*[static_cast<std::size_t>(Slots)]);
+    return std::unique_ptr<Vertex*[]>(new (std::nothrow) Vertex*[static_cast<std::size_t>(std::max(Slots, std::int32_t{0}))]);
 }
 
 namespace {
@@ -33,7 +34,7 @@ void StartSearch(Console& Io, Graph& G, Vertex* S, Vertex** Q)
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
         Vertex* V = G.V[I];
         V->Color = 'W';
-        V->D = Unreached;
+        V->D = InfinityMarker;
         V->P = nullptr;
     }
     S->Color = 'G';
@@ -51,29 +52,11 @@ Vertex* SearchStep(Console& Io, Vertex** Q)
     return U;
 }
 
-void BFS(Console& Io, Graph& G, Vertex* S, QueueStorage Storage)
+void BFS(Console& Io, Graph& G, Vertex* S)
 {
-    std::unique_ptr<Vertex*[]> Q = Storage(G.NoOfV);
+    std::unique_ptr<Vertex*[]> Q = AllocateQueue(G.NoOfV);
     StartSearch(Io, G, S, Q.get());
     while (IsEmptyQ() == 0) SearchStep(Io, Q.get());
-}
-
-int RunLevelwalk(Console& Io, QueueStorage Storage)
-{
-    std::unique_ptr<Graph> G = MakeGraph(Io);
-    if (!G) return 1;
-    std::int32_t S = 0;
-    if (!AskSourceIndex(Io, *G, S)) return 1;
-    BFS(Io, *G, G->V[S], Storage);
-    Io.Text("All data are as follows: \n");
-    for (std::int32_t I = 0; I < G->NoOfV; ++I) PrintVertexData(Io, *G->V[I], G.get());
-    PrintGraphEdges(Io, *G);
-    return 0;
-}
-
-int LevelwalkMain(Console& Io)
-{
-    return RunLevelwalk(Io, AllocateQueue);
 }
 
 } // namespace graphs

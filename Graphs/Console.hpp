@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -136,8 +137,8 @@ private:
     char OutBuf_[OutputBlock];
 };
 
-// A program of the suite: runs its whole dialogue on the console and gives the exit status.
-using Program = int (*)(Console&);
+// A whole run on a console, giving the exit status.
+using Program = std::function<int(Console&)>;
 
 // Runs Program over standard input, output and error (what a main does).
 int RunOnStandardStreams(Program Run);

@@ -72,23 +72,4 @@ DFSResult DFS(Graph& G)
     return DFSResult::Done;
 }
 
-int TimewalkMain(Console& Io)
-{
-    std::unique_ptr<Graph> G = MakeGraph(Io);
-    if (!G) return 1;
-    switch (DFS(*G)) {
-    case DFSResult::Done:
-        break;
-    case DFSResult::TooManyVertices:
-        Io.Message("\nToo many vertices: the search clock counts to 2147483647.\n");
-        return 1;
-    case DFSResult::OutOfMemory:
-        Io.Message("\nOut of memory: no room for the search.\n");
-        return 1;
-    }
-    Io.Text("\nAll dataas follows: \n");
-    PrintGraphDFS(Io, *G);
-    return 0;
-}
-
 } // namespace graphs

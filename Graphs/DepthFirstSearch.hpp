@@ -1,6 +1,7 @@
-// DepthFirstSearch: the program timewalk, a depth-first search over the whole graph that gives
-// every vertex a discovery time (DFSd), a finish time (DFSf), a predecessor (P) and the colour
-// 'B', and lists the vertices with PrintGraphDFS.
+// DepthFirstSearch: the depth-first search over the whole graph, which gives every vertex a
+// discovery time (DFSd), a finish time (DFSf), a predecessor (P) and the colour 'B'.
+//
+// Time: O(V + A) (A adjacency nodes)  Memory: O(V)
 //
 // Order. Search trees start at every vertex still white when its turn comes in index order; a
 // visit walks its adjacency list from the head and visits each neighbour that is white when the
@@ -17,8 +18,7 @@
 // before anything is touched, and so is one whose stack cannot be had.
 #pragma once
 
-#include "Console.hpp"
-#include "GraphLibrary.hpp"
+#include "Graph.hpp"
 
 #include <cstdint>
 #include <span>
@@ -53,8 +53,5 @@ DFSResult DFS(Graph& G);
 // white vertices (NoOfV will do). G is the graph u belongs to; the visit itself reads only u and
 // the vertices reached from it.
 void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open);
-
-// The whole program: 0 after the listing; 1 when there is no graph or the search cannot run.
-int TimewalkMain(Console& Io);
 
 } // namespace graphs

@@ -6,16 +6,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
-#include <string_view>
 
 namespace graphs {
 
 namespace {
 
-constexpr std::string_view HeapOutOfMemory = "\nOut of memory: the heap does not fit.\n";
-
-// The relaxation test over u's adjacency list, in list order, reading u's D afresh for every
-// node; Lowered(v) is told of every neighbour whose D the test lowered.
+// The relaxation test over u's adjacency list; Lowered(v) is told of every neighbour whose D the
+// test lowered.
 template <typename OnLowered>
 void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered)
 {
@@ -28,20 +25,21 @@ void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered)
 
 } // namespace
 
-std::unique_ptr<Vertex*[]> StartDijkstra(Graph& G, Vertex& S)
+void StartDijkstra(Graph& G, Vertex& S, Vertex** Q)
 {
     for (std::int32_t I = 0; I < G.NoOfV; ++I) G.V[I]->D = InfinityMarker;
     S.D = 0;
-    return GraphInitializeHeap(G);
+    GraphFillHeap(G, Q);
 }
 
-bool StartTracking(const Graph& G, Vertex* const* Q, HeapTracking& T)
+bool AllocateTracking(const Graph& G, HeapTracking& T)
 {
-    T.Pos = GraphHeapPositions(G, Q);
+    auto Count = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
+    T.Pos.reset(new (std::nothrow) std::int32_t[Count]);
     if (!T.Pos) return false;
     // A step notes each neighbour of u at most once, and no list holds more nodes than there
     // are vertices: NoOfV + 1 slots (the one more for the new top) are always enough.
-    T.Work.reset(new (std::nothrow) std::int32_t[static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0})) + 1]);
+    T.Work.reset(new (std::nothrow) std::int32_t[Count + 1]);
     return T.Work != nullptr;
 }
 
@@ -65,7 +63,7 @@ Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T)
     std::int32_t* Work = T.Work.get();
     Vertex* U = GraphExtractMinTracked(Q, Pos);
     // Only live entries count: u itself, lowered by its own self-loop, now sits just past the
-    // live part. Each neighbour is in u's list once, so Work needs no more than the list's length.
+    // live part.
     std::int32_t Count = 0;
     RelaxAdjacentNoting(*U, [&](Vertex& TempV) {
         std::int32_t At = Pos[TempV.V];
@@ -78,35 +76,22 @@ Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T)
 
 std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S)
 {
-    std::unique_ptr<Vertex*[]> Q = StartDijkstra(G, S);
-    if (!Q) return nullptr;
+    std::unique_ptr<Vertex*[]> Q = AllocateHeap(G);
     HeapTracking T;
-    if (!StartTracking(G, Q.get(), T)) return nullptr;
+    if (!Q || !AllocateTracking(G, T)) return nullptr;
+    StartDijkstra(G, S, Q.get());
+    GraphHeapPositions(G, Q.get(), T.Pos.get());
     while (IsEmptyHeap() == 0) DijkstraRepairStep(Q.get(), T);
     return Q;
 }
 
 std::unique_ptr<Vertex*[]> DijkstraLiteral(Graph& G, Vertex& S)
 {
-    std::unique_ptr<Vertex*[]> Q = StartDijkstra(G, S);
+    std::unique_ptr<Vertex*[]> Q = AllocateHeap(G);
     if (!Q) return nullptr;
+    StartDijkstra(G, S, Q.get());
     while (IsEmptyHeap() == 0) DijkstraStep(Q.get());
     return Q;
-}
-
-int HeappathsMain(Console& Io)
-{
-    std::unique_ptr<Graph> G = MakeGraph(Io);
-    if (!G) return 1;
-    std::int32_t S = 0;
-    if (!AskSourceIndex(Io, *G, S)) return 1;
-    if (!Dijkstra(*G, *G->V[S])) {
-        Io.Message(HeapOutOfMemory);
-        return 1;
-    }
-    Io.Text("All data are as follows: \n");
-    PrintGraphBFS(Io, *G);
-    return 0;
 }
 
 } // namespace graphs

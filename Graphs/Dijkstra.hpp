@@ -1,40 +1,35 @@
 // Dijkstra: single-source shortest-path distances over the adjacency lists, taking the vertices
-// one by one from the vertex min-heap, and the whole dialogue of the program heappaths.
+// one by one from the vertex min-heap (Heap.hpp).
 //
-// Every vertex starts at the infinity marker 2000000000 and the source at 0; every vertex enters
-// the heap and is taken from it exactly once, so every vertex ends 'B'. A vertex taken from the
-// heap offers its D plus each weight to those neighbours that are still 'W' (a neighbour already
-// taken is passed over), reading its own D afresh for each node so that a self-loop can lower it
-// mid-walk; then the heap is put back in order, after every extraction, the last one included:
-// either by a full rebuild (DijkstraLiteral) or by repairing only the entries that can be out of
-// order (Dijkstra), which leaves the same array after every step. With negative weights the
-// result therefore depends on the order of extraction, ties included. Only D and Color are
+// Time: O((V + A) log V) with the repair, O(V^2 + A) with the full rebuild (A adjacency nodes)
+// Memory: O(V)
+//
+// Every vertex starts at InfinityMarker and the source at 0; every vertex enters the heap and is
+// taken from it exactly once, so every vertex ends 'B'. A vertex taken from the heap offers its D
+// plus each weight to those neighbours that are still 'W' (a neighbour already taken is passed
+// over), reading its own D afresh for each node so that a self-loop can lower it mid-walk; the
+// sums follow PathSums.hpp. Then the heap is put back in order, after every extraction, the last
+// one included: by a full rebuild (DijkstraLiteral) or by repairing only the entries that can be
+// out of order (Dijkstra), which leaves the same array after every step. With negative weights
+// the result therefore depends on the order of extraction, ties included. Only D and Color are
 // written; P, DFSd, DFSf and the edge records are left alone.
 //
-// Sums follow PathSums: formed in 64 bits, a sum above the 32-bit range never lowers a distance
-// and one below it is stored as the least 32-bit value, so no sum overflows.
-//
-// Costs: each adjacency list is walked once. With the full rebuild a run takes time in proportion
-// to NoOfV squared plus the adjacency nodes. The repair visits only the new top and each entry
-// whose distance the walk lowered, with their ancestors (at most 31 levels each), each visit one
-// MinHeapify: a logarithmic number of visits per lowered distance instead of a pass over the
-// whole heap, so a large sparse graph runs in little more than the time of its walk. Memory: the
-// heap array (8 bytes a vertex) and, for the repair, the position array and a work array of the
-// indices one step repairs (4 bytes a vertex each). When any of them cannot be had,
-// the program says so on the error stream and ends with status 1.
+// The repair visits only the new top and each entry whose distance the walk lowered, with their
+// ancestors (at most 31 levels each), each visit one MinHeapify: a logarithmic number of visits
+// per lowered distance instead of a pass over the whole heap. Memory: the heap array (8 bytes a
+// vertex) and, for the repair, a position array and a work array (4 bytes a vertex each), all
+// taken before anything is touched.
 #pragma once
 
-#include "Console.hpp"
-#include "GraphLibrary.hpp"
+#include "Graph.hpp"
 
 #include <cstdint>
 #include <memory>
 
 namespace graphs {
 
-// Sets every D to the marker and S's to 0, and builds the heap of all vertices. Null when the
-// heap array cannot be had.
-std::unique_ptr<Vertex*[]> StartDijkstra(Graph& G, Vertex& S);
+// Sets every D to the marker and S's to 0, and fills and builds the heap Q of all vertices.
+void StartDijkstra(Graph& G, Vertex& S, Vertex** Q);
 
 // Applies the relaxation test to every node of u's adjacency list, in list order.
 void RelaxAdjacent(Vertex& U);
@@ -50,24 +45,21 @@ struct HeapTracking {
     std::unique_ptr<std::int32_t[]> Work;
 };
 
-// Allocates and fills T for the heap Q of every vertex of G. False when an array cannot be had.
-bool StartTracking(const Graph& G, Vertex* const* Q, HeapTracking& T);
+// Allocates the arrays of T for a graph of NoOfV vertices; false when one cannot be had.
+bool AllocateTracking(const Graph& G, HeapTracking& T);
 
 // DijkstraStep with the rebuild replaced by the repair of the new top and of the entries whose
-// distance was lowered; leaves Q, HeapSize and every vertex exactly as DijkstraStep would.
+// distance was lowered; leaves Q, HeapSize and every vertex exactly as DijkstraStep would. T.Pos
+// must hold the positions of Q (GraphHeapPositions).
 Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T);
 
 // The whole search from S, a vertex of G, by repairing steps. Gives the heap array, which then
-// holds the vertices in reverse order of extraction; null, with no search done, when an array
-// cannot be had.
+// holds the vertices in reverse order of extraction; null, with nothing touched (no D, no colour,
+// no HeapSize), when an array cannot be had.
 std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S);
 
 // The same search with a full rebuild after every extraction: the same result, far slower on
 // large graphs; kept as the reference the repair is checked against.
 std::unique_ptr<Vertex*[]> DijkstraLiteral(Graph& G, Vertex& S);
-
-// The whole program: 0 after the listing; 1 when there is no graph, no source index in range, or
-// no room for the heap or its positions.
-int HeappathsMain(Console& Io);
 
 } // namespace graphs

@@ -117,23 +117,29 @@ void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int
     }
 }
 
-std::unique_ptr<std::int32_t[]> GraphHeapPositions(const Graph& G, Vertex* const* Q)
+void GraphHeapPositions(const Graph& G, Vertex* const* Q, std::int32_t* Pos)
+{
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) Pos[Q[I]->V] = I;
+}
+
+std::unique_ptr<Vertex*[]> AllocateHeap(const Graph& G)
+{
+    auto Count = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
+    return std::unique_ptr<Vertex*[]>(new (std::nothrow) Vertex*[Count]);
+}
+
+void GraphFillHeap(const Graph& G, Vertex** Q)
 {
     std::int32_t Count = std::max(G.NoOfV, std::int32_t{0});
-    std::unique_ptr<std::int32_t[]> Pos(new (std::nothrow) std::int32_t[static_cast<std::size_t>(Count)]);
-    if (!Pos) return nullptr;
-    for (std::int32_t I = 0; I < Count; ++I) Pos[Q[I]->V] = I;
-    return Pos;
+    for (std::int32_t I = 0; I < Count; ++I) Q[I] = G.V[I];
+    HeapSize = Count;
+    GraphBuildHeap(Q);
 }
 
 std::unique_ptr<Vertex*[]> GraphInitializeHeap(const Graph& G)
 {
-    std::int32_t Count = std::max(G.NoOfV, std::int32_t{0});
-    std::unique_ptr<Vertex*[]> Q(new (std::nothrow) Vertex*[static_cast<std::size_t>(Count)]);
-    if (!Q) return nullptr;
-    for (std::int32_t I = 0; I < Count; ++I) Q[I] = G.V[I];
-    HeapSize = Count;
-    GraphBuildHeap(Q.get());
+    std::unique_ptr<Vertex*[]> Q = AllocateHeap(G);
+    if (Q) GraphFillHeap(G, Q.get());
     return Q;
 }
 

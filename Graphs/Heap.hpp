@@ -23,7 +23,7 @@
 // constant time; MinHeapify takes time and recursion depth in proportion to the height of the
 // heap (at most 31 levels); GraphBuildHeap takes time in proportion to HeapSize;
 // GraphInitializeHeap allocates the one array of 8 bytes a vertex and builds the heap;
-// GraphHeapPositions allocates 4 bytes a vertex and fills them in time in proportion to NoOfV;
+// GraphHeapPositions fills a caller's 4 bytes a vertex in time in proportion to NoOfV;
 // GraphRepairHeap for k lowered entries visits at most 31 (k + 1) indices, each visit a
 // MinHeapify, and sorts them with a heap of k + 1 indices in the caller's Work array.
 //
@@ -33,7 +33,7 @@
 // null result, with HeapSize unchanged.
 #pragma once
 
-#include "GraphLibrary.hpp"
+#include "Graph.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -76,12 +76,17 @@ Vertex* GraphExtractMin(Vertex** Q);
 // GraphExtractMin, also setting the positions of the two entries it swaps.
 Vertex* GraphExtractMinTracked(Vertex** Q, std::int32_t* Pos);
 
-// A new position array for the heap Q of every vertex of G (vertex numbers 0 .. NoOfV - 1): the
-// index of each vertex in Q. Null when the array cannot be allocated.
-std::unique_ptr<std::int32_t[]> GraphHeapPositions(const Graph& G, Vertex* const* Q);
+// Sets Pos[v] to the index of vertex number v in the heap Q of every vertex of G.
+void GraphHeapPositions(const Graph& G, Vertex* const* Q, std::int32_t* Pos);
 
-// A new heap of every vertex of G: Q[i] is vertex i, HeapSize is NoOfV, and the heap is built.
-// Null, with HeapSize unchanged, when the array cannot be allocated.
+// A heap array of NoOfV entries, not yet filled; null when it cannot be allocated.
+std::unique_ptr<Vertex*[]> AllocateHeap(const Graph& G);
+
+// Fills Q, an array of NoOfV entries, with every vertex of G (Q[i] is vertex i), sets HeapSize
+// to NoOfV and builds the heap.
+void GraphFillHeap(const Graph& G, Vertex** Q);
+
+// AllocateHeap, then GraphFillHeap. Null, with HeapSize unchanged, when the array cannot be had.
 std::unique_ptr<Vertex*[]> GraphInitializeHeap(const Graph& G);
 
 } // namespace graphs

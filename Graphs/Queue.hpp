@@ -17,7 +17,7 @@
 #pragma once
 
 #include "Console.hpp"
-#include "GraphLibrary.hpp"
+#include "Graph.hpp"
 
 #include <cstdint>
 

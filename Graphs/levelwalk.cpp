@@ -1,9 +1,8 @@
 // levelwalk: reads a graph through the dialogue, searches it breadth first from a source vertex
 // and lists the depth and colour of every vertex, then every edge.
-#include "BreadthFirstSearch.hpp"
-#include "Console.hpp"
+#include "Programs.hpp"
 
 int main()
 {
-    return graphs::RunOnStandardStreams(graphs::LevelwalkMain);
+    return graphs::RunOnStandardStreams(graphs::Levelwalk);
 }

@@ -1,8 +1,7 @@
 // netdump: reads a graph through the dialogue and lists its vertices and edges.
-#include "Console.hpp"
-#include "GraphBuilder.hpp"
+#include "Programs.hpp"
 
 int main()
 {
-    return graphs::RunOnStandardStreams(graphs::NetdumpMain);
+    return graphs::RunOnStandardStreams(graphs::Netdump);
 }

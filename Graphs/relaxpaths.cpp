@@ -1,9 +1,8 @@
 // relaxpaths: reads a graph and a source, and lists every vertex with its shortest distance by
 // Bellman-Ford, or reports a negative cycle.
-#include "BellmanFord.hpp"
-#include "Console.hpp"
+#include "Programs.hpp"
 
 int main()
 {
-    return graphs::RunOnStandardStreams(graphs::RelaxpathsMain);
+    return graphs::RunOnStandardStreams(graphs::Relaxpaths);
 }

@@ -1,9 +1,8 @@
 // timewalk: reads a graph through the dialogue, runs a depth-first search over all of it and
 // lists every vertex with its discovery and finish times.
-#include "Console.hpp"
-#include "DepthFirstSearch.hpp"
+#include "Programs.hpp"
 
 int main()
 {
-    return graphs::RunOnStandardStreams(graphs::TimewalkMain);
+    return graphs::RunOnStandardStreams(graphs::Timewalk);
 }

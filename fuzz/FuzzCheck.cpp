@@ -1,5 +1,7 @@
 #include "FuzzCheck.hpp"
 
+#include "Certificates.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,7 @@ namespace graphs::fuzz {
 
 namespace {
 
-constexpr std::int32_t Marker = 2000000000;
+constexpr std::int32_t Marker = InfinityMarker;
 
 // ---- the input, cut as the console cuts it -----------------------------------------------------
 
@@ -281,11 +283,53 @@ std::string CheckTimes(const Dialogue& D, const std::vector<std::int32_t>& Found
     return {};
 }
 
+// The arcs that a search follows: every adjacency entry, from its list's vertex.
+std::vector<check::Arc> AdjacencyArcs(const Dialogue& D)
+{
+    std::vector<check::Arc> Arcs;
+    for (std::size_t U = 0; U < D.Adj.size(); ++U)
+        for (const Link& L : D.Adj[U]) Arcs.push_back({static_cast<std::int32_t>(U), L.V, L.W});
+    return Arcs;
+}
+
+// The edges as entered, the arcs that relaxpaths relaxes.
+std::vector<check::Arc> EnteredArcs(const Dialogue& D)
+{
+    std::vector<check::Arc> Arcs;
+    for (const EdgeRecord& E : D.Edges) Arcs.push_back({E.S, E.Des, E.W});
+    return Arcs;
+}
+
+std::string CertifyResults(const ProgramForm& Form, const Dialogue& D, const std::vector<std::int32_t>& Dist,
+    const std::vector<char>& Colours)
+{
+    switch (Form.Certified) {
+    case Results::Unchecked:
+        return {};
+    case Results::Depths: {
+        std::vector<bool> Reached;
+        for (char C : Colours) Reached.push_back(C != 'W');
+        return check::CertifyDepths(AdjacencyArcs(D), D.Source, Dist, Reached);
+    }
+    case Results::DistancesIfNonNegative: {
+        std::vector<check::Arc> Arcs = AdjacencyArcs(D);
+        for (const check::Arc& A : Arcs)
+            if (A.W < 0) return {};
+        return check::CertifyDistances(Arcs, D.Source, Dist);
+    }
+    case Results::DistancesOrCycle:
+        if (check::HasNegativeCycle(D.NoOfV, EnteredArcs(D))) return "a listing, but the graph has a negative cycle";
+        return check::CertifyDistances(EnteredArcs(D), D.Source, Dist);
+    }
+    return {};
+}
+
 std::string CheckListing(const ProgramForm& Form, const Dialogue& D, std::string_view Listing)
 {
     Reader R(Listing);
     std::int32_t N = std::max(D.NoOfV, 0);
     std::vector<std::int32_t> Found(static_cast<std::size_t>(N)), Done(static_cast<std::size_t>(N));
+    std::vector<char> Colours(static_cast<std::size_t>(N));
     for (std::int32_t I = 0; I < N; ++I) {
         std::string Block = "block of V" + std::to_string(I);
         std::int32_t Dist = 0, Finish = 0;
@@ -321,6 +365,7 @@ std::string CheckListing(const ProgramForm& Form, const Dialogue& D, std::string
         }
         Found[static_cast<std::size_t>(I)] = Dist;
         Done[static_cast<std::size_t>(I)] = Finish;
+        Colours[static_cast<std::size_t>(I)] = Colour;
     }
     if (Form.Vertices == VertexForm::Timed) {
         std::string Wrong = CheckTimes(D, Found, Done);
@@ -339,7 +384,7 @@ std::string CheckListing(const ProgramForm& Form, const Dialogue& D, std::string
         }
     }
     if (!R.AtEnd()) return Problem("bytes after the listing", R);
-    return {};
+    return CertifyResults(Form, D, Found, Colours);
 }
 
 } // namespace
@@ -385,6 +430,7 @@ std::string CheckRun(const ProgramForm& Form, std::string_view Input, const Tran
     if (Form.MayFindNegativeCycle && Err == "\nNegative cycle in the graph!") {
         if (Run.Status != 0) return "status 1 after a negative-cycle report";
         if (!Out.empty()) return "a listing after a negative-cycle report";
+        if (!check::HasNegativeCycle(D.NoOfV, EnteredArcs(D))) return "a negative cycle reported, but the graph has none";
         return {};
     }
     if (!Err.empty()) return "a message after the dialogue: " + Shown(Err);
@@ -394,11 +440,12 @@ std::string CheckRun(const ProgramForm& Form, std::string_view Input, const Tran
     return CheckListing(Form, D, Out);
 }
 
-int RunFuzzInput(Program Run, const ProgramForm& Form, const std::uint8_t* Data, std::size_t Size)
+int RunFuzzInput(const ProgramRow& Row, const std::uint8_t* Data, std::size_t Size)
 {
+    const ProgramForm& Form = *FindForm(Row.Name);
     std::string Input = CapVertexCount(std::string_view(reinterpret_cast<const char*>(Data), Size));
-    Transcript Whole = RunOnText(Run, Input);
-    Transcript Bytewise = RunOnText(Run, Input, 1);
+    Transcript Whole = RunOnText(Row, Input);
+    Transcript Bytewise = RunOnText(Row, Input, 1);
     std::string Wrong;
     if (Whole.Status != Bytewise.Status) Wrong = "read a byte at a time, the run ends with another status";
     else if (Whole.Out != Bytewise.Out) Wrong = Mismatch("read a byte at a time, standard output", Bytewise.Out, Whole.Out);

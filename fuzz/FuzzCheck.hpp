@@ -18,6 +18,10 @@
 // vertex number below NoOfV, each adjacency list as the dialogue built it, the colours the
 // program may leave, every edge block as accepted; for timewalk every time from 1 to 2 x NoOfV
 // used exactly once, with the spans of the vertices nested as a depth-first search nests them.
+// The results themselves are certified (Certificates.hpp): levelwalk's depths; heappaths'
+// distances when no weight is negative (with negative weights they depend on the order of
+// extraction); relaxpaths' verdict against an independent cycle test, and its distances when
+// there is no cycle.
 //
 // Costs: two runs of the program, then time and memory in proportion to the input, the output
 // and the number of vertices. Limits: the harness holds the whole output in memory, which the
@@ -25,6 +29,7 @@
 #pragma once
 
 #include "Console.hpp"
+#include "Programs.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +46,14 @@ enum class VertexForm {
     Timed,    // "\nD(V%d) = %d\nF(V%d) = %d\nColor = '%c'" with discovery and finish times
 };
 
+// What the results of a listing are certified by.
+enum class Results {
+    Unchecked,             // netdump and timewalk (the times have checks of their own)
+    Depths,                // levelwalk
+    DistancesIfNonNegative, // heappaths
+    DistancesOrCycle,      // relaxpaths
+};
+
 struct ProgramForm {
     std::string_view Name;
     std::string_view Header;      // the header line, line feed included
@@ -50,15 +63,16 @@ struct ProgramForm {
     bool AsksSource;              // "Enter the source node index: " follows the dialogue
     bool MayFindNegativeCycle;    // "\nNegative cycle in the graph!" on stderr, status 0, no listing
     bool ShowsDepths;             // D is 2000000000 for a white vertex, else below NoOfV
+    Results Certified;
 };
 
 inline constexpr std::string_view PathsHeader = "All data are as follows: \n";
 
-inline constexpr ProgramForm NetdumpForm{"netdump", PathsHeader, VertexForm::Builder, "", true, false, false, false};
-inline constexpr ProgramForm HeappathsForm{"heappaths", PathsHeader, VertexForm::Weighted, "B", false, true, false, false};
-inline constexpr ProgramForm LevelwalkForm{"levelwalk", PathsHeader, VertexForm::Coloured, "BW", true, true, false, true};
-inline constexpr ProgramForm RelaxpathsForm{"relaxpaths", PathsHeader, VertexForm::Weighted, "W", false, true, true, false};
-inline constexpr ProgramForm TimewalkForm{"timewalk", "\nAll dataas follows: \n", VertexForm::Timed, "B", false, false, false, false};
+inline constexpr ProgramForm NetdumpForm{"netdump", PathsHeader, VertexForm::Builder, "", true, false, false, false, Results::Unchecked};
+inline constexpr ProgramForm HeappathsForm{"heappaths", PathsHeader, VertexForm::Weighted, "B", false, true, false, false, Results::DistancesIfNonNegative};
+inline constexpr ProgramForm LevelwalkForm{"levelwalk", PathsHeader, VertexForm::Coloured, "BW", true, true, false, true, Results::Depths};
+inline constexpr ProgramForm RelaxpathsForm{"relaxpaths", PathsHeader, VertexForm::Weighted, "W", false, true, true, false, Results::DistancesOrCycle};
+inline constexpr ProgramForm TimewalkForm{"timewalk", "\nAll dataas follows: \n", VertexForm::Timed, "B", false, false, false, false, Results::Unchecked};
 
 // The form of the program called Name; null when there is none.
 const ProgramForm* FindForm(std::string_view Name);
@@ -73,8 +87,8 @@ std::string CapVertexCount(std::string_view Input);
 // Checks one run of the program of Form on Input. Empty when all is well, else what is wrong.
 std::string CheckRun(const ProgramForm& Form, std::string_view Input, const Transcript& Run);
 
-// The whole of a fuzz target: caps the vertex count, runs Run twice, checks, and aborts with a
-// message on stderr on the first fault, so that the fuzzer keeps the input. Returns 0.
-int RunFuzzInput(Program Run, const ProgramForm& Form, const std::uint8_t* Data, std::size_t Size);
+// The whole of a fuzz target: caps the vertex count, runs the program twice, checks, and aborts
+// with a message on stderr on the first fault, so that the fuzzer keeps the input. Returns 0.
+int RunFuzzInput(const ProgramRow& Row, const std::uint8_t* Data, std::size_t Size);
 
 } // namespace graphs::fuzz

@@ -1,8 +1,7 @@
 // Fuzz target for levelwalk: the fuzzer's bytes as its standard input, every run checked.
 #include "FuzzCheck.hpp"
-#include "BreadthFirstSearch.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    return graphs::fuzz::RunFuzzInput(graphs::LevelwalkMain, graphs::fuzz::LevelwalkForm, Data, Size);
+    return graphs::fuzz::RunFuzzInput(graphs::Levelwalk, Data, Size);
 }

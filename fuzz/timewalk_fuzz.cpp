@@ -1,8 +1,7 @@
 // Fuzz target for timewalk: the fuzzer's bytes as its standard input, every run checked.
 #include "FuzzCheck.hpp"
-#include "DepthFirstSearch.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    return graphs::fuzz::RunFuzzInput(graphs::TimewalkMain, graphs::fuzz::TimewalkForm, Data, Size);
+    return graphs::fuzz::RunFuzzInput(graphs::Timewalk, Data, Size);
 }

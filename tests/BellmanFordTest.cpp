@@ -1,6 +1,8 @@
 #include "BellmanFord.hpp"
+#include "Certificates.hpp"
 #include "FailingAllocation.hpp"
 #include "ProcessTest.hpp"
+#include "Programs.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
@@ -16,9 +18,7 @@
 namespace graphs::test {
 namespace {
 
-constexpr std::int32_t M = 2000000000; // the infinity marker
-constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t M = Marker;
 
 struct RelaxCase {
     const char* Name;
@@ -40,9 +40,7 @@ TEST_P(Relaxation, GivesResultAndDistances)
     auto G = BuildGraph(C.Count, C.Edges, C.Directed);
     ASSERT_EQ(G->NoOfE, static_cast<std::int32_t>(C.Edges.size()));
     EXPECT_EQ(BellmanFord(*G, *G->V[C.Source]), C.Result);
-    std::vector<std::int32_t> D;
-    for (std::int32_t I = 0; I < G->NoOfV; ++I) D.push_back(G->V[I]->D);
-    EXPECT_EQ(D, C.D);
+    EXPECT_EQ(Distances(*G), C.D);
     for (std::int32_t I = 0; I < G->NoOfV; ++I) {
         EXPECT_EQ(G->V[I]->Color, 'W');
         EXPECT_EQ(G->V[I]->P, nullptr);
@@ -167,6 +165,12 @@ TEST(BellmanFord, AgreesWithAnIndependentCycleTestAtBothEndsOfTheRange)
         auto G = BuildGraph(Count, Edges);
         bool Expected = ReferenceNegativeCycle(Count, Edges);
         ASSERT_EQ(BellmanFord(*G, *G->V[Source]), Expected ? 1 : 0) << "round " << Round;
+        std::vector<check::Arc> Arcs;
+        for (const TestEdge& E : Edges) Arcs.push_back({E.S, E.Des, E.W});
+        ASSERT_EQ(check::HasNegativeCycle(Count, Arcs), Expected) << "round " << Round;
+        if (!Expected) {
+            ASSERT_EQ(check::CertifyDistances(Arcs, Source, Distances(*G)), "") << "round " << Round;
+        }
         (Expected ? Cycles : Clean) += 1;
     }
     // Both outcomes were exercised, not just one.
@@ -176,14 +180,7 @@ TEST(BellmanFord, AgreesWithAnIndependentCycleTestAtBothEndsOfTheRange)
 
 // ---- the early stop -----------------------------------------------------------------------------
 
-std::vector<std::int32_t> Distances(const Graph& G)
-{
-    std::vector<std::int32_t> D;
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) D.push_back(G.V[I]->D);
-    return D;
-}
-
-TEST(BellmanFord, StoppingEarlyAndPassingOverTheRecordsGiveTheResultAndDistancesOfEveryPass)
+TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
 {
     // Small weights (ties, zero cycles, negative cycles) and weights at the ends of the range and
     // around the marker (sums leaving the range, cycles held at the least value).
@@ -215,21 +212,36 @@ TEST(BellmanFord, StoppingEarlyAndPassingOverTheRecordsGiveTheResultAndDistances
         ASSERT_EQ(Distances(*Early), Distances(*Every)) << "round " << Round;
         Stopped += Some.Passes < All.Passes ? 1 : 0;
         Cycles += All.Result;
-        // Without room for the compact copy the passes run over the records: the same outcome.
-        auto Direct = BuildGraph(Count, Edges, Directed);
-        RelaxationOutcome OnRecords{0, 0};
-        {
-            RefuseNothrowArray Refusal;
-            OnRecords = BellmanFordPasses(*Direct, *Direct->V[Source], true);
-            ASSERT_EQ(Refusal.Happened(), Count > 1) << "round " << Round;
-        }
-        ASSERT_EQ(OnRecords.Passes, Some.Passes) << "round " << Round;
-        ASSERT_EQ(OnRecords.Result, Some.Result) << "round " << Round;
-        ASSERT_EQ(Distances(*Direct), Distances(*Early)) << "round " << Round;
     }
     // The stop happened often, and both results were compared.
     EXPECT_GT(Stopped, 300);
     EXPECT_GT(Cycles, 100);
+}
+
+TEST(BellmanFord, WithoutRoomForTheCompactCopyNothingIsTouched)
+{
+    // The distances and the edges, refused in turn.
+    for (int Skip = 0; Skip < 2; ++Skip) {
+        auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, -1}});
+        for (std::int32_t I = 0; I < 3; ++I) G->V[I]->D = 7;
+        RefuseNothrowArray Refusal(Skip);
+        EXPECT_THROW(BellmanFord(*G, *G->V[0]), std::bad_alloc) << Skip;
+        EXPECT_TRUE(Refusal.Happened()) << Skip;
+        EXPECT_EQ(Distances(*G), (Numbers{7, 7, 7})) << Skip;
+    }
+}
+
+TEST(Relaxpaths, WithoutRoomForTheCompactCopyTheRunEndsWithTheMessage)
+{
+    Transcript R;
+    {
+        RefuseNothrowArray Refusal;
+        R = RunOnText(Relaxpaths, "2 1 1 1 0 1 5 0\n");
+        EXPECT_TRUE(Refusal.Happened());
+    }
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "\nOut of memory: no room to check for a negative cycle.\n");
+    EXPECT_EQ(R.Out.find("All data"), std::string::npos);
 }
 
 TEST(BellmanFord, PassesMadeOnChainsInTheBestAndTheWorstOrder)
@@ -293,7 +305,7 @@ const std::string Prompts3Directed =
 TEST(Relaxpaths, SourceOutOfRangeEndsWithStatusOneAndNothingMore)
 {
     for (const char* Source : {"3", "-1", "2147483647", "-2147483648"}) {
-        auto R = RunOnText(RelaxpathsMain, std::string("3 0 1 1 ") + Source + "\n");
+        auto R = RunOnText(Relaxpaths, std::string("3 0 1 1 ") + Source + "\n");
         EXPECT_EQ(R.Status, 1) << Source;
         EXPECT_EQ(R.Out, Prompts3Directed + "Enter the source node index: ") << Source;
         EXPECT_EQ(R.Err, "") << Source;
@@ -302,7 +314,7 @@ TEST(Relaxpaths, SourceOutOfRangeEndsWithStatusOneAndNothingMore)
 
 TEST(Relaxpaths, InputEndingAtTheSourceEndsWithStatusOne)
 {
-    auto R = RunOnText(RelaxpathsMain, "3 0 1 1");
+    auto R = RunOnText(Relaxpaths, "3 0 1 1");
     EXPECT_EQ(R.Status, 1);
     EXPECT_EQ(R.Out, Prompts3Directed + "Enter the source node index: ");
     EXPECT_EQ(R.Err, "\nThe input ended before this question was answered.\n");
@@ -310,14 +322,14 @@ TEST(Relaxpaths, InputEndingAtTheSourceEndsWithStatusOne)
 
 TEST(Relaxpaths, NoGraphMeansNoSourceQuestion)
 {
-    auto R = RunOnText(RelaxpathsMain, "3 1 1 1 0");
+    auto R = RunOnText(Relaxpaths, "3 1 1 1 0");
     EXPECT_EQ(R.Status, 1);
     EXPECT_EQ(R.Out.find("Enter the source node index: "), std::string::npos);
 }
 
 TEST(Relaxpaths, ClampedNegativeCycleIsReported)
 {
-    auto R = RunOnText(RelaxpathsMain, "2 2 1 1  0 1 -2147483648  1 0 -2147483648  0\n");
+    auto R = RunOnText(Relaxpaths, "2 2 1 1  0 1 -2147483648  1 0 -2147483648  0\n");
     EXPECT_EQ(R.Status, 0);
     EXPECT_EQ(R.Err, "\nNegative cycle in the graph!");
     EXPECT_EQ(R.Out.find("All data"), std::string::npos);

@@ -1,16 +1,19 @@
 #include "BreadthFirstSearch.hpp"
-#include "ProcessTest.hpp"
+#include "Certificates.hpp"
+#include "FailingAllocation.hpp"
+#include "Programs.hpp"
 #include "Queue.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 namespace graphs::test {
 namespace {
 
-using Numbers = std::vector<std::int32_t>;
 constexpr std::int32_t None = -1; // stands for a null predecessor
 
 // A console over no input whose output streams are kept.
@@ -21,25 +24,11 @@ struct Streams {
     std::unique_ptr<Console> Io = std::make_unique<Console>(In, Out, Err);
 };
 
-Numbers Depths(const Graph& G)
-{
-    Numbers D;
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) D.push_back(G.V[I]->D);
-    return D;
-}
-
 Numbers Predecessors(const Graph& G)
 {
     Numbers P;
     for (std::int32_t I = 0; I < G.NoOfV; ++I) P.push_back(G.V[I]->P ? G.V[I]->P->V : None);
     return P;
-}
-
-std::string Colours(const Graph& G)
-{
-    std::string C;
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) C.push_back(G.V[I]->Color);
-    return C;
 }
 
 // The vertices queued, front first, as numbers.
@@ -54,12 +43,7 @@ Numbers Queued(Vertex* const* Q)
     return Held;
 }
 
-std::unique_ptr<Vertex*[]> NoQueue(std::int32_t)
-{
-    return nullptr;
-}
-
-constexpr std::int32_t M = Unreached;
+constexpr std::int32_t M = Marker;
 
 // The directed example of six vertices: V5 has an edge into the source but none leads to it.
 std::unique_ptr<Graph> Example()
@@ -111,7 +95,7 @@ TEST(BFS, TheExampleStepByStep)
     EXPECT_EQ(Q[4], nullptr);
     EXPECT_EQ(Q[5], nullptr);
 
-    EXPECT_EQ(Depths(*G), (Numbers{0, 1, 1, 2, 2, M}));
+    EXPECT_EQ(Distances(*G), (Numbers{0, 1, 1, 2, 2, M}));
     EXPECT_EQ(Predecessors(*G), (Numbers{None, 0, 0, 2, 1, None}));
     EXPECT_EQ(Colours(*G), "BBBBBW");
     EXPECT_EQ(S.Err.Text, "");
@@ -150,7 +134,7 @@ TEST_P(SearchTable, DepthsPredecessorsAndColours)
     Rear = 3;
     MaxSize = 1;
     BFS(*S.Io, *G, G->V[C.Source]);
-    EXPECT_EQ(Depths(*G), C.D);
+    EXPECT_EQ(Distances(*G), C.D);
     EXPECT_EQ(Predecessors(*G), C.P);
     EXPECT_EQ(Colours(*G), C.Colours);
     EXPECT_EQ(S.Err.Text, "");
@@ -205,13 +189,52 @@ TEST(BFS, ALongPathGetsEveryDepth)
     EXPECT_EQ(G->V[N - 1]->P, G->V[N - 2]);
 }
 
+TEST(BFS, RandomSearchesHoldTheirCertificateAndPredecessors)
+{
+    std::mt19937 Random(5150);
+    for (int Round = 0; Round < 500; ++Round) {
+        std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 40)(Random);
+        std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
+        bool Directed = Round % 3 != 0;
+        std::vector<TestEdge> Edges;
+        int EdgeCount = std::uniform_int_distribution<int>(0, 2 * Count)(Random);
+        for (int K = 0; K < EdgeCount; ++K) Edges.push_back({AnyVertex(Random), AnyVertex(Random)});
+        auto G = BuildGraph(Count, Edges, Directed);
+        std::int32_t Source = AnyVertex(Random);
+        Streams S;
+        BFS(*S.Io, *G, G->V[Source]);
+        std::vector<check::Arc> Arcs;
+        std::vector<bool> Reached;
+        for (std::int32_t I = 0; I < Count; ++I) {
+            for (std::int32_t To : Neighbours(*G->V[I])) Arcs.push_back({I, To, 0});
+            Reached.push_back(G->V[I]->Color == 'B');
+        }
+        ASSERT_EQ(check::CertifyDepths(Arcs, Source, Distances(*G), Reached), "") << "round " << Round;
+        // The predecessor is an in-neighbour one level up; only the source and the unreached have none.
+        for (std::int32_t I = 0; I < Count; ++I) {
+            const Vertex& V = *G->V[I];
+            if (I == Source || !Reached[static_cast<std::size_t>(I)]) {
+                ASSERT_EQ(V.P, nullptr) << "round " << Round;
+                continue;
+            }
+            ASSERT_NE(V.P, nullptr) << "round " << Round;
+            EXPECT_EQ(V.P->D, V.D - 1) << "round " << Round;
+            Numbers Out = Neighbours(*V.P);
+            EXPECT_NE(std::find(Out.begin(), Out.end(), I), Out.end()) << "round " << Round;
+        }
+        EXPECT_EQ(S.Err.Text, "");
+    }
+}
+
 TEST(BFS, WithoutQueueStorageTheSearchEndsAtOnce)
 {
     auto G = Example();
     Streams S;
-    BFS(*S.Io, *G, G->V[2], NoQueue);
+    RefuseNothrowArray Refusal;
+    BFS(*S.Io, *G, G->V[2]);
+    EXPECT_TRUE(Refusal.Happened());
     EXPECT_EQ(S.Err.Text, "\nNULL Queue was passed.");
-    EXPECT_EQ(Depths(*G), (Numbers{M, M, 0, M, M, M}));
+    EXPECT_EQ(Distances(*G), (Numbers{M, M, 0, M, M, M}));
     EXPECT_EQ(Predecessors(*G), (Numbers{None, None, None, None, None, None}));
     EXPECT_EQ(Colours(*G), "WWGWWW");
     EXPECT_EQ(IsEmptyQ(), 1);
@@ -220,7 +243,12 @@ TEST(BFS, WithoutQueueStorageTheSearchEndsAtOnce)
 
 TEST(Levelwalk, WithoutQueueStorageTheListingFollowsWithStatusZero)
 {
-    auto Got = RunOnText([](Console& Io) { return RunLevelwalk(Io, NoQueue); }, "2 1 1 0 0 1 0");
+    Transcript Got;
+    {
+        RefuseNothrowArray Refusal; // the queue array is the run's only one
+        Got = RunOnText(Levelwalk, "2 1 1 0 0 1 0");
+        EXPECT_TRUE(Refusal.Happened());
+    }
     EXPECT_EQ(Got.Status, 0);
     EXPECT_EQ(Got.Err, "\nNULL Queue was passed.");
     EXPECT_EQ(Got.Out,
@@ -251,7 +279,7 @@ TEST(Levelwalk, SourceIndexQuestion)
         {"0 0 1 0 0", 1, "", false},
     };
     for (const Case& C : Cases) {
-        auto Got = RunOnText(LevelwalkMain, C.Input);
+        auto Got = RunOnText(Levelwalk, C.Input);
         EXPECT_EQ(Got.Status, C.Status) << C.Input;
         EXPECT_EQ(Got.Err, C.ErrEnd) << C.Input;
         EXPECT_EQ(Got.Out.find("All data are as follows: ") != std::string::npos, C.Listed) << C.Input;
@@ -260,20 +288,6 @@ TEST(Levelwalk, SourceIndexQuestion)
             EXPECT_TRUE(Got.Out.ends_with(Prompt)) << C.Input;
         }
     }
-}
-
-TEST(Levelwalk, MainWiresTheStandardStreams)
-{
-    auto R = RunProcess(LEVELWALK_PATH, "2 1 1 1 1 0 9 1\n");
-    EXPECT_EQ(R.Status, 0);
-    EXPECT_EQ(R.Err, "");
-    EXPECT_EQ(R.Out,
-        "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
-        "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
-        "Enter the source node index: All data are as follows: \n"
-        "\nV0\nD(V0) = 1\nColor = 'B'\nAdj(V0) = \n"
-        "\nV1\nD(V1) = 0\nColor = 'B'\nAdj(V1) =  V0 \n"
-        "\nSource : V1\nDestination : V0\nWeight : 9\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DepthFirstSearch.hpp"
+#include "GraphStorage.hpp"
 #include "ProcessTest.hpp"
 #include "TestGraphs.hpp"
 
@@ -365,7 +366,7 @@ TEST(Memory, AStackOfOpenVisitsThatCannotBeHadIsReported)
     // bookkeeping of its list): 288 MiB. Their stack of open visits takes 64 MiB more. A limit
     // 32 MiB above the graph leaves room for the program itself (a few MiB) and not for the stack.
     constexpr std::size_t N = 4u << 20;
-    constexpr std::size_t Graph = N * (sizeof(Graph::VertexSlot) + sizeof(Vertex*));
+    constexpr std::size_t Graph = N * (sizeof(VertexSlot) + sizeof(Vertex*));
     static_assert(sizeof(OpenVisit) * N == 64u << 20);
     auto R = RunOnDefaultStack(std::to_string(N) + " 0 1 0\n", Graph + (32u << 20));
     EXPECT_EQ(R.Signal, 0);

@@ -1,51 +1,24 @@
 #include "Dijkstra.hpp"
 
+#include "Certificates.hpp"
 #include "FailingAllocation.hpp"
 #include "Heap.hpp"
-#include "ProcessTest.hpp"
+#include "Programs.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <random>
 
 namespace graphs::test {
 namespace {
 
-using Numbers = std::vector<std::int32_t>;
-
-constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t Marker = 2000000000;
-
-Numbers Order(Vertex* const* Q, std::int32_t Count)
-{
-    Numbers Result;
-    for (std::int32_t I = 0; I < Count; ++I) Result.push_back(Q[I]->V);
-    return Result;
-}
-
-Numbers Distances(const Graph& G)
-{
-    Numbers Result;
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) Result.push_back(G.V[I]->D);
-    return Result;
-}
-
-std::string Colours(const Graph& G)
-{
-    std::string Result;
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) Result.push_back(G.V[I]->Color);
-    return Result;
-}
-
 TEST(Dijkstra, TheWorkedExampleStepByStep)
 {
-    HeapSize = 0;
     auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
-    auto Q = StartDijkstra(*G, *G->V[0]);
+    auto Q = AllocateHeap(*G);
     ASSERT_NE(Q, nullptr);
+    StartDijkstra(*G, *G->V[0], Q.get());
     EXPECT_EQ(Distances(*G), (Numbers{0, Marker, Marker}));
     EXPECT_EQ(Order(Q.get(), HeapSize), (Numbers{0, 1, 2}));
 
@@ -71,7 +44,6 @@ TEST(Dijkstra, TheWorkedExampleStepByStep)
     EXPECT_EQ(IsEmptyHeap(), 1);
 
     // The whole search gives the same array: the vertices in reverse order of extraction.
-    HeapSize = 0;
     auto Fresh = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
     auto Whole = Dijkstra(*Fresh, *Fresh->V[0]);
     ASSERT_NE(Whole, nullptr);
@@ -98,7 +70,6 @@ class Search : public testing::TestWithParam<SearchCase> {};
 TEST_P(Search, GivesTheseDistancesAndBlackensEveryVertex)
 {
     const SearchCase& C = GetParam();
-    HeapSize = 0;
     auto G = BuildGraph(C.Count, C.Edges, C.Directed);
     ASSERT_NE(Dijkstra(*G, *G->V[C.Source]), nullptr);
     EXPECT_EQ(Distances(*G), C.D);
@@ -137,7 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Dijkstra, Search,
 
 TEST(Dijkstra, WritesOnlyDistanceAndColour)
 {
-    HeapSize = 0;
     auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, -1}, {2, 0, 7}});
     for (std::int32_t I = 0; I < 3; ++I) {
         G->V[I]->DFSd = 10 + I;
@@ -194,12 +164,16 @@ TEST(Dijkstra, AgreesWithAPlainSearchOnManyRandomGraphsWithoutNegativeWeights)
         for (int K = 0; K < EdgeCount; ++K) Edges.push_back({AnyVertex(Random), AnyVertex(Random), Weight(Random)});
         // Only the edges the graph accepted count (a repeated pair keeps its first weight).
         auto G = BuildGraph(Count, Edges, Directed);
-        std::vector<TestEdge> Accepted;
-        for (const Edge* E : G->E) Accepted.push_back({E->S->V, E->Des->V, E->W});
+        std::vector<TestEdge> Accepted = AcceptedEdges(*G);
         std::int32_t Source = AnyVertex(Random);
-        HeapSize = 0;
         ASSERT_NE(Dijkstra(*G, *G->V[Source]), nullptr);
         ASSERT_EQ(Distances(*G), ReferenceDistances(Count, Accepted, Directed, Source)) << "round " << Round;
+        std::vector<check::Arc> Arcs;
+        for (const TestEdge& E : Accepted) {
+            Arcs.push_back({E.S, E.Des, E.W});
+            if (!Directed) Arcs.push_back({E.Des, E.S, E.W});
+        }
+        ASSERT_EQ(check::CertifyDistances(Arcs, Source, Distances(*G)), "") << "round " << Round;
     }
 }
 
@@ -225,83 +199,86 @@ const Numbers SmallWeights = {-3, -2, -1, 0, 0, 1, 1, 2, 3, 4, 5};
 const Numbers ExtremeWeights = {Min, Min + 1, -Max, -Marker, -1, 0, 1, Max - Marker, Max - Marker + 1,
                                 Marker, Max - 1, Max};
 
-TEST(Dijkstra, TheRepairLeavesTheSameArrayAsTheRebuildAfterEveryStep)
+// What one step of a search leaves: the vertex taken, the heap's size and whole array, every
+// distance and colour.
+struct StepState {
+    std::int32_t Taken;
+    std::int32_t Size;
+    Numbers Array;
+    Numbers D;
+    std::string Colours;
+    bool operator==(const StepState&) const = default;
+};
+
+void PrintTo(const StepState& S, std::ostream* Out)
+{
+    *Out << "taken V" << S.Taken << ", heap size " << S.Size;
+}
+
+StepState StateAfter(const Graph& G, Vertex* const* Q, const Vertex* Taken)
+{
+    return {Taken->V, HeapSize, Order(Q, G.NoOfV), Distances(G), Colours(G)};
+}
+
+// The search from Source step by step, with the full rebuild or with the repair; the repair's
+// positions are checked against the array after every step.
+std::vector<StepState> Steps(Graph& G, std::int32_t Source, bool Repair)
+{
+    std::vector<StepState> States;
+    auto Q = AllocateHeap(G);
+    HeapTracking T;
+    EXPECT_TRUE(Q && AllocateTracking(G, T));
+    StartDijkstra(G, *G.V[Source], Q.get());
+    GraphHeapPositions(G, Q.get(), T.Pos.get());
+    States.push_back({-1, HeapSize, Order(Q.get(), G.NoOfV), Distances(G), Colours(G)});
+    while (IsEmptyHeap() == 0) {
+        Vertex* Taken = Repair ? DijkstraRepairStep(Q.get(), T) : DijkstraStep(Q.get());
+        States.push_back(StateAfter(G, Q.get(), Taken));
+        for (std::int32_t I = 0; Repair && I < G.NoOfV; ++I) EXPECT_EQ(T.Pos[Q[I]->V], I);
+    }
+    return States;
+}
+
+TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
 {
     std::mt19937 Random(424242);
-    int Steps = 0;
+    std::size_t Compared = 0;
     for (int Round = 0; Round < 600; ++Round) {
         std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
         const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
         std::vector<TestEdge> Edges = RandomEdges(Random, Count, Weights);
         bool Directed = Round % 4 != 3;
         std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+
         auto Rebuilt = BuildGraph(Count, Edges, Directed);
         auto Repaired = BuildGraph(Count, Edges, Directed);
+        std::vector<StepState> ByRebuild = Steps(*Rebuilt, Source, false);
+        std::vector<StepState> ByRepair = Steps(*Repaired, Source, true);
+        ASSERT_EQ(ByRepair, ByRebuild) << "round " << Round;
+        Compared += ByRebuild.size();
 
-        // HeapSize is process-wide: each side's value is put in place for its own steps.
-        HeapSize = 0;
-        auto QRebuilt = StartDijkstra(*Rebuilt, *Rebuilt->V[Source]);
-        ASSERT_NE(QRebuilt, nullptr);
-        std::int32_t SizeRebuilt = HeapSize;
-        auto QRepaired = StartDijkstra(*Repaired, *Repaired->V[Source]);
-        ASSERT_NE(QRepaired, nullptr);
-        HeapTracking T;
-        ASSERT_TRUE(StartTracking(*Repaired, QRepaired.get(), T));
-        std::int32_t SizeRepaired = HeapSize;
-        ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count));
-
-        while (SizeRebuilt > 0) {
-            HeapSize = SizeRebuilt;
-            std::int32_t TakenRebuilt = DijkstraStep(QRebuilt.get())->V;
-            SizeRebuilt = HeapSize;
-            HeapSize = SizeRepaired;
-            std::int32_t TakenRepaired = DijkstraRepairStep(QRepaired.get(), T)->V;
-            SizeRepaired = HeapSize;
-            ++Steps;
-            ASSERT_EQ(TakenRepaired, TakenRebuilt) << "round " << Round;
-            ASSERT_EQ(SizeRepaired, SizeRebuilt) << "round " << Round;
-            ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count)) << "round " << Round;
-            ASSERT_EQ(Distances(*Repaired), Distances(*Rebuilt)) << "round " << Round;
-            ASSERT_EQ(Colours(*Repaired), Colours(*Rebuilt)) << "round " << Round;
-            for (std::int32_t I = 0; I < Count; ++I) ASSERT_EQ(T.Pos[QRepaired[I]->V], I) << "round " << Round;
-        }
-        ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Repaired); }),
-            Printed([&](Console& Io) { PrintGraphBFS(Io, *Rebuilt); }))
-            << "round " << Round;
-    }
-    EXPECT_GT(Steps, 6000);
-}
-
-TEST(Dijkstra, TheWholeSearchesAgreeOnArrayDistancesAndListing)
-{
-    std::mt19937 Random(99);
-    for (int Round = 0; Round < 300; ++Round) {
-        std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
-        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Round % 2 == 0 ? SmallWeights : ExtremeWeights);
-        bool Directed = Round % 3 != 0;
-        std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+        // The whole searches leave the same array, the empty heap and the same listing.
         auto Literal = BuildGraph(Count, Edges, Directed);
-        auto Repaired = BuildGraph(Count, Edges, Directed);
-        HeapSize = 0;
+        auto Whole = BuildGraph(Count, Edges, Directed);
         auto QLiteral = DijkstraLiteral(*Literal, *Literal->V[Source]);
         ASSERT_NE(QLiteral, nullptr);
         EXPECT_EQ(HeapSize, 0);
-        HeapSize = 0;
-        auto QRepaired = Dijkstra(*Repaired, *Repaired->V[Source]);
-        ASSERT_NE(QRepaired, nullptr);
+        auto QWhole = Dijkstra(*Whole, *Whole->V[Source]);
+        ASSERT_NE(QWhole, nullptr);
         EXPECT_EQ(HeapSize, 0);
-        ASSERT_EQ(Order(QRepaired.get(), Count), Order(QLiteral.get(), Count)) << "round " << Round;
-        ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Repaired); }),
+        ASSERT_EQ(Order(QWhole.get(), Count), ByRebuild.back().Array) << "round " << Round;
+        ASSERT_EQ(Order(QLiteral.get(), Count), ByRebuild.back().Array) << "round " << Round;
+        ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Whole); }),
             Printed([&](Console& Io) { PrintGraphBFS(Io, *Literal); }))
             << "round " << Round;
     }
+    EXPECT_GT(Compared, 6000u);
 }
 
 TEST(Dijkstra, ASelfLoopLowersTheVertexJustTakenWithoutDisturbingTheHeap)
 {
     // V0's own loop lowers it after it left the live part; only V1 and V2 are live entries.
     for (bool Repair : {false, true}) {
-        HeapSize = 0;
         auto G = BuildGraph(4, {{0, 0, -5}, {0, 3, 2}, {0, 2, 1}, {2, 1, 1}});
         auto Q = Repair ? Dijkstra(*G, *G->V[0]) : DijkstraLiteral(*G, *G->V[0]);
         ASSERT_NE(Q, nullptr);
@@ -310,32 +287,31 @@ TEST(Dijkstra, ASelfLoopLowersTheVertexJustTakenWithoutDisturbingTheHeap)
     }
 }
 
-TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearch)
+TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearchAndTouchesNothing)
 {
-    // The heap array, the positions and the work array, refused in turn.
-    for (int Skip = 0; Skip < 3; ++Skip) {
-        HeapSize = 0;
+    // The heap array, the positions and the work array, refused in turn; the literal search has
+    // the heap array alone. Neither a distance, nor a colour, nor HeapSize may have changed.
+    struct Row {
+        bool Repair;
+        int Skip;
+    };
+    for (Row R : {Row{true, 0}, Row{true, 1}, Row{true, 2}, Row{false, 0}}) {
         auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
-        RefuseNothrowArray Refusal(Skip);
-        EXPECT_EQ(Dijkstra(*G, *G->V[0]), nullptr) << Skip;
-        EXPECT_TRUE(Refusal.Happened()) << Skip;
-        EXPECT_EQ(Colours(*G), "WWW") << Skip;
+        for (std::int32_t I = 0; I < 3; ++I) G->V[I]->D = 10 + I;
+        HeapSize = 42;
+        {
+            RefuseNothrowArray Refusal(R.Skip);
+            EXPECT_EQ(R.Repair ? Dijkstra(*G, *G->V[0]) : DijkstraLiteral(*G, *G->V[0]), nullptr) << R.Skip;
+            EXPECT_TRUE(Refusal.Happened()) << R.Skip;
+        }
+        EXPECT_EQ(HeapSize, 42) << R.Skip;
+        EXPECT_EQ(Distances(*G), (Numbers{10, 11, 12})) << R.Skip;
+        EXPECT_EQ(Colours(*G), "WWW") << R.Skip;
     }
-    HeapSize = 0;
     auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
     RefuseNothrowArray Refusal(3);
     EXPECT_NE(Dijkstra(*G, *G->V[0]), nullptr);
     EXPECT_FALSE(Refusal.Happened());
-}
-
-TEST(Dijkstra, AHeapArrayThatCannotBeHadGivesNoSearch)
-{
-    HeapSize = 0;
-    auto G = BuildGraph(2, {{0, 1, 4}});
-    RefuseNothrowArray Refusal;
-    EXPECT_EQ(Dijkstra(*G, *G->V[0]), nullptr);
-    EXPECT_TRUE(Refusal.Happened());
-    EXPECT_EQ(Colours(*G), "WW");
 }
 
 TEST(Heappaths, EveryRefusedArrayIsReportedAndTheHeapsOwnMessageEndsTheRun)
@@ -346,12 +322,11 @@ TEST(Heappaths, EveryRefusedArrayIsReportedAndTheHeapsOwnMessageEndsTheRun)
     bool SawHeapRefusal = false;
     for (int Skip = 0;; ++Skip) {
         ASSERT_LT(Skip, 10);
-        HeapSize = 0;
         Transcript R;
         bool Refused = false;
         {
             RefuseNothrowArray Refusal(Skip);
-            R = RunOnText(HeappathsMain, Input);
+            R = RunOnText(Heappaths, Input);
             Refused = Refusal.Happened();
         }
         if (!Refused) {
@@ -370,21 +345,6 @@ TEST(Heappaths, EveryRefusedArrayIsReportedAndTheHeapsOwnMessageEndsTheRun)
         }
     }
     EXPECT_TRUE(SawHeapRefusal);
-}
-
-TEST(Heappaths, MainWiresTheStandardStreams)
-{
-    auto R = RunProcess(HEAPPATHS_PATH, "1 1 1 1 0 0 -4 0\n");
-    EXPECT_EQ(R.Status, 0);
-    EXPECT_EQ(R.Err, "");
-    EXPECT_EQ(R.Out,
-        "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
-        "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
-        "Enter the source node index: All data are as follows: \n\nV0\nD(V0) = -4\nColor = 'B'\n"
-        "Adj(V0) =  V0 (W = -4)\n");
-    auto Out = RunProcess(HEAPPATHS_PATH, "1 0 1 1 1\n");
-    EXPECT_EQ(Out.Status, 1);
-    EXPECT_EQ(Out.Err, "");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // every kind of fault it is meant to find. (Every transcript case must pass the check as well;
 // see TranscriptTest.cpp.)
 #include "FuzzCheck.hpp"
-#include "GraphBuilder.hpp"
+#include "Programs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(FuzzCheck, AcceptsNetdumpRuns)
 {
     for (std::string_view Input : {Graph3, std::string_view(""), std::string_view("3 2 0"), std::string_view("x 0 0 y 1 1"),
                                    std::string_view("2 3 1 0 0 0 0 0 1 1 0 1 1 1 0"), std::string_view("-4 2 0 0 0 0 1 1")})
-        EXPECT_EQ(Check(NetdumpForm, Input, RunOnText(NetdumpMain, Input)), "") << Input;
+        EXPECT_EQ(Check(NetdumpForm, Input, RunOnText(Netdump, Input)), "") << Input;
 }
 
 struct Fault {
@@ -59,7 +59,7 @@ class NetdumpFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(NetdumpFaults, AreFound)
 {
-    Transcript Run = RunOnText(NetdumpMain, Graph3);
+    Transcript Run = RunOnText(Netdump, Graph3);
     GetParam().Spoil(Run);
     EXPECT_NE(Check(NetdumpForm, Graph3, Run).find(GetParam().Found), std::string::npos) << Check(NetdumpForm, Graph3, Run);
 }
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(FuzzCheck, NetdumpFaults,
 TEST(FuzzCheck, HeaderOnlyAfterACompleteDialogue)
 {
     // The run of the whole graph, checked as if its last answer had never come.
-    Transcript Run = RunOnText(NetdumpMain, Graph3);
+    Transcript Run = RunOnText(Netdump, Graph3);
     std::string_view Short = Graph3.substr(0, Graph3.size() - 2);
     EXPECT_NE(Check(NetdumpForm, Short, Run).find("status 0 after an incomplete dialogue"), std::string::npos);
     Run.Status = 1;
@@ -103,7 +103,7 @@ TEST(FuzzCheck, HeaderOnlyAfterACompleteDialogue)
 // Timewalk's listing of two vertices without edges, after the dialogue that netdump writes too.
 Transcript Timed(std::string_view Input, std::string_view Blocks)
 {
-    Transcript Run = RunOnText(NetdumpMain, Input);
+    Transcript Run = RunOnText(Netdump, Input);
     Run.Out.resize(Run.Out.find("All data are as follows: "));
     Run.Out += "\nAll dataas follows: \n";
     Run.Out += Blocks;
@@ -137,7 +137,7 @@ TEST(FuzzCheck, NegativeCycleOnlyWhereTheProgramMayReportIt)
 {
     // A directed weighted self-loop of weight -1 on V0, source 0.
     constexpr std::string_view Input = "1 1 1 1 0 0 -1 0";
-    Transcript Run = RunOnText(NetdumpMain, Input);
+    Transcript Run = RunOnText(Netdump, Input);
     Run.Out.resize(Run.Out.find("All data are as follows: "));
     Run.Out += "Enter the source node index: ";
     Run.Err += "\nNegative cycle in the graph!";
@@ -145,6 +145,72 @@ TEST(FuzzCheck, NegativeCycleOnlyWhereTheProgramMayReportIt)
     EXPECT_NE(Check(HeappathsForm, Input, Run).find("a message after the dialogue"), std::string::npos);
     Run.Status = 1;
     EXPECT_NE(Check(RelaxpathsForm, Input, Run).find("status 1 after a negative-cycle report"), std::string::npos);
+}
+
+// Results that a listing of the right shape can still get wrong: each must fail its certificate.
+struct WrongResult {
+    const char* Name;
+    const ProgramRow& Row;
+    const char* Input;
+    const char* Right;  // a line of the right listing
+    const char* Wrong;  // what it is changed to
+    const char* Found;  // part of the problem reported
+};
+
+class WrongResults : public testing::TestWithParam<WrongResult> {};
+
+TEST_P(WrongResults, FailTheirCertificate)
+{
+    const WrongResult& W = GetParam();
+    const ProgramForm& Form = *FindForm(W.Row.Name);
+    Transcript Run = RunOnText(W.Row, W.Input);
+    ASSERT_EQ(Check(Form, W.Input, Run), "");
+    Replace(Run.Out, W.Right, W.Wrong);
+    EXPECT_NE(Check(Form, W.Input, Run).find(W.Found), std::string::npos) << Check(Form, W.Input, Run);
+}
+
+// The worked examples: heappaths' three vertices, levelwalk's six, relaxpaths' four.
+constexpr const char* Paths3 = "3 3 1 1 0 1 4 0 2 1 2 1 2 0";
+constexpr const char* Levels6 = "6 6 1 0 0 1 0 2 2 3 3 4 1 4 5 0 0";
+constexpr const char* Relax4 = "4 4 1 1 2 3 1 1 2 -2 0 1 4 0 2 3 0";
+
+INSTANTIATE_TEST_SUITE_P(FuzzCheck, WrongResults,
+    testing::Values(
+        WrongResult{"DistanceTooHigh", Heappaths, Paths3, "D(V1) = 3", "D(V1) = 7", "can still lower V1"},
+        WrongResult{"DistanceTooLow", Heappaths, Paths3, "D(V1) = 3", "D(V1) = 2", "which no walk gives"},
+        WrongResult{"UnreachedGivenADistance", Heappaths, "2 0 1 1 0", "D(V1) = 2000000000", "D(V1) = 5", "which no walk gives"},
+        WrongResult{"DepthTooLow", Levelwalk, Levels6, "D(V4) = 2", "D(V4) = 1", "no in-neighbour one level up"},
+        WrongResult{"DepthTooHigh", Levelwalk, Levels6, "D(V3) = 2", "D(V3) = 3", "deeper than one more"},
+        WrongResult{"RelaxedTooLittle", Relaxpaths, Relax4, "D(V3) = 3", "D(V3) = 4", "can still lower V3"},
+        WrongResult{"RelaxedTooMuch", Relaxpaths, Relax4, "D(V3) = 3", "D(V3) = 2", "which no walk gives"},
+        WrongResult{"AboveTheMarker", Relaxpaths, "2 0 1 1 0", "D(V1) = 2000000000", "D(V1) = 2000000001", "above its start"}),
+    [](const testing::TestParamInfo<WrongResult>& Info) { return Info.param.Name; });
+
+TEST(FuzzCheck, ReachedAndUnreachedVerticesMustMatchThePaths)
+{
+    // levelwalk's V5 leads into the source but is not reached; shown reached, it fails.
+    Transcript Run = RunOnText(Levelwalk, Levels6);
+    Replace(Run.Out, "D(V5) = 2000000000\nColor = 'W'", "D(V5) = 1\nColor = 'B'");
+    EXPECT_NE(Check(LevelwalkForm, Levels6, Run).find("V5 is reached but no path leads to it"), std::string::npos);
+}
+
+TEST(FuzzCheck, RelaxpathsVerdictMatchesAnIndependentCycleTest)
+{
+    // With a cycle of weight -2 the listing is wrong; without a cycle the report is.
+    constexpr const char* Cycle = "3 3 1 1 0 1 1 1 2 -3 2 1 1 0";
+    Transcript Reported = RunOnText(Relaxpaths, Cycle);
+    ASSERT_EQ(Check(RelaxpathsForm, Cycle, Reported), "");
+    Transcript Listed = RunOnText(Relaxpaths, Relax4);
+    ASSERT_EQ(Check(RelaxpathsForm, Relax4, Listed), "");
+    Transcript FalseReport = Listed;
+    FalseReport.Out.resize(FalseReport.Out.find("All data are as follows: "));
+    FalseReport.Err = "\nNegative cycle in the graph!";
+    EXPECT_NE(Check(RelaxpathsForm, Relax4, FalseReport).find("but the graph has none"), std::string::npos);
+    // heappaths lists the cycle's graph in the same form, but for the colours.
+    Transcript Missed = RunOnText(Heappaths, Cycle);
+    for (std::size_t At = Missed.Out.find("Color = 'B'"); At != std::string::npos; At = Missed.Out.find("Color = 'B'", At))
+        Missed.Out.replace(At, 11, "Color = 'W'");
+    EXPECT_NE(Check(RelaxpathsForm, Cycle, Missed).find("has a negative cycle"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "GraphLibrary.hpp"
+#include "GraphStorage.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,6 @@
 
 namespace graphs::test {
 namespace {
-
-using Numbers = std::vector<std::int32_t>;
 
 TEST(MakeVertex, StartsWhiteAtDistanceZeroWithNoNeighbours)
 {
@@ -45,6 +44,31 @@ TEST(InsertAdj, AppendsInInsertionOrderAndRefusesADuplicateWhateverItsWeight)
     EXPECT_EQ(ListEndOf(*V0).Length, 3); // nothing was added for the refusals
     // The same neighbour in another vertex's list is no duplicate.
     EXPECT_EQ(InsertAdj(*G, G->V[1], G->V[2], 0), 0);
+}
+
+TEST(MakeAdjNode, EveryCallGivesANodeOfItsOwn)
+{
+    // Before and between insertions, on an empty list and on one whose run has room.
+    auto G = BuildGraph(3, {});
+    AdjNode* First = MakeAdjNode(*G, G->V[1]);
+    AdjNode* Second = MakeAdjNode(*G, G->V[2]);
+    EXPECT_NE(First, Second);
+    EXPECT_EQ(InsertAdj(*G, G->V[0], G->V[1], 3), 0); // the list's run now has room
+    AdjNode* Third = MakeAdjNode(*G, G->V[0]);
+    AdjNode* Fourth = MakeAdjNode(*G, G->V[0]);
+    EXPECT_NE(Third, Fourth);
+    for (AdjNode* Node : {First, Second, Third, Fourth}) {
+        EXPECT_NE(Node, G->V[0]->Adj);
+        EXPECT_EQ(Node->W, 0);
+        EXPECT_EQ(Node->Next, nullptr);
+    }
+    EXPECT_EQ(First->V, G->V[1]);
+    EXPECT_EQ(Fourth->V, G->V[0]);
+    // The nodes made by hand take nothing from the list: the next insertion follows its tail.
+    EXPECT_EQ(InsertAdj(*G, G->V[0], G->V[2], 4), 0);
+    EXPECT_EQ(Neighbours(*G->V[0]), (Numbers{1, 2}));
+    EXPECT_EQ(G->V[0]->Adj->Next->W, 4);
+    EXPECT_EQ(Third->V, G->V[0]);
 }
 
 TEST(InsertAdj, SelfLoopGoesInOnce)
@@ -117,6 +141,21 @@ TEST(Printers, GraphEdgesAreTheEdgeBlocksInOrder)
     for (const Edge* E : G->E) Blocks += Printed([&](Console& Io) { PrintEdgeData(Io, *E); });
     EXPECT_EQ(Printed([&](Console& Io) { PrintGraphEdges(Io, *G); }), Blocks);
     EXPECT_EQ(Blocks.substr(0, 42), "\nSource : V4\nDestination : V0\nWeight : -3\n");
+    // The edges listed are those the array holds, whatever count was entered.
+    G->NoOfE = 9;
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphEdges(Io, *G); }), Blocks);
+}
+
+TEST(Printers, EveryProgramsListingOfTheWeightedExample)
+{
+    auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
+    const std::string Edges = "\nSource : V0\nDestination : V1\nWeight : 4\n\nSource : V0\nDestination : V2\nWeight : 1\n"
+                              "\nSource : V2\nDestination : V1\nWeight : 2\n";
+    EXPECT_EQ(Printed([&](Console& Io) { PrintBuilderGraph(Io, *G); }),
+        "\nV0\nD(V0) = 0\nAdj(V0) =  V1  V2 \n\nV1\nD(V1) = 0\nAdj(V1) = \n\nV2\nD(V2) = 0\nAdj(V2) =  V1 \n" + Edges);
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphData(Io, *G); }),
+        "\nV0\nD(V0) = 0\nColor = 'W'\nAdj(V0) =  V1  V2 \n\nV1\nD(V1) = 0\nColor = 'W'\nAdj(V1) = \n"
+        "\nV2\nD(V2) = 0\nColor = 'W'\nAdj(V2) =  V1 \n" + Edges);
 }
 
 TEST(Printers, NegativeValuesAndTheMarkerPrintAsNumbers)

@@ -12,11 +12,6 @@
 namespace graphs::test {
 namespace {
 
-using Numbers = std::vector<std::int32_t>;
-
-constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-
 // A graph without edges whose vertex i holds Keys[i] in D.
 std::unique_ptr<Graph> WithKeys(const Numbers& Keys)
 {
@@ -25,15 +20,7 @@ std::unique_ptr<Graph> WithKeys(const Numbers& Keys)
     return G;
 }
 
-// The vertex numbers at Q[0 .. Count - 1].
-Numbers Order(Vertex* const* Q, std::int32_t Count)
-{
-    Numbers Result;
-    for (std::int32_t I = 0; I < Count; ++I) Result.push_back(Q[I]->V);
-    return Result;
-}
-
-// Every live entry's D is at most each of its live children's.
+// Whether the live part is in heap order.
 bool InHeapOrder(Vertex* const* Q)
 {
     for (std::int32_t I = 1; I < HeapSize; ++I)
@@ -288,24 +275,14 @@ TEST_F(Heap, TrackedExtractionSetsThePositionsOfBothEntries)
     auto G = WithKeys({1, 2, 5});
     auto Q = GraphInitializeHeap(*G);
     ASSERT_NE(Q, nullptr);
-    auto Pos = GraphHeapPositions(*G, Q.get());
-    ASSERT_NE(Pos, nullptr);
-    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.get())->V, 0);
+    std::vector<std::int32_t> Pos(3);
+    GraphHeapPositions(*G, Q.get(), Pos.data());
+    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.data())->V, 0);
     EXPECT_EQ(Order(Q.get(), 3), (Numbers{2, 1, 0}));
-    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.get(), 3));
+    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.data(), 3));
     HeapSize = 0;
-    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.get()), nullptr);
-    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.get(), 3));
-}
-
-TEST_F(Heap, APositionArrayThatCannotBeHadIsNull)
-{
-    auto G = WithKeys({3, 1, 2});
-    auto Q = GraphInitializeHeap(*G);
-    ASSERT_NE(Q, nullptr);
-    RefuseNothrowArray Refusal;
-    EXPECT_EQ(GraphHeapPositions(*G, Q.get()), nullptr);
-    EXPECT_TRUE(Refusal.Happened());
+    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.data()), nullptr);
+    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.data(), 3));
 }
 
 TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
@@ -329,14 +306,14 @@ TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
         auto QRepaired = GraphInitializeHeap(*Repaired);
         ASSERT_NE(QRebuilt, nullptr);
         ASSERT_NE(QRepaired, nullptr);
-        auto Pos = GraphHeapPositions(*Repaired, QRepaired.get());
-        ASSERT_NE(Pos, nullptr);
+        std::vector<std::int32_t> Pos(static_cast<std::size_t>(Count));
+        GraphHeapPositions(*Repaired, QRepaired.get(), Pos.data());
         std::vector<std::int32_t> Work(static_cast<std::size_t>(2 * Count + 1));
         while (IsEmptyHeap() == 0) {
             // HeapSize falls once for both heaps: the plain extraction is undone by hand first.
             Vertex* Taken = GraphExtractMin(QRebuilt.get());
             ++HeapSize;
-            ASSERT_EQ(GraphExtractMinTracked(QRepaired.get(), Pos.get())->V, Taken->V);
+            ASSERT_EQ(GraphExtractMinTracked(QRepaired.get(), Pos.data())->V, Taken->V);
             // Lower a few keys, some twice, sometimes the vertex just taken (never reported).
             std::int32_t Lowered = 0;
             int Lowerings = std::uniform_int_distribution<int>(0, 2 * Count)(Random);
@@ -351,10 +328,10 @@ TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
                 if (Pos[V] < HeapSize) Work[static_cast<std::size_t>(Lowered++)] = Pos[V];
             }
             GraphBuildHeap(QRebuilt.get());
-            GraphRepairHeap(QRepaired.get(), Pos.get(), Work.data(), Lowered);
+            GraphRepairHeap(QRepaired.get(), Pos.data(), Work.data(), Lowered);
             ++Repairs;
             ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count)) << "round " << Round;
-            ASSERT_TRUE(PositionsFollow(QRepaired.get(), Pos.get(), Count)) << "round " << Round;
+            ASSERT_TRUE(PositionsFollow(QRepaired.get(), Pos.data(), Count)) << "round " << Round;
             ASSERT_TRUE(InHeapOrder(QRepaired.get()));
         }
     }

@@ -139,16 +139,57 @@ TEST(Memory, AHugeVertexCountFailsAtOnceWithoutALimit)
     EXPECT_LT(Took, std::chrono::seconds(30));
 }
 
-TEST(Process, MainWiresTheStandardStreams)
+// Each program's main runs its dialogue over the real standard streams.
+struct WiredRun {
+    const char* Path;
+    const char* Input;
+    int Status;
+    const char* Out;
+};
+
+class MainOf : public testing::TestWithParam<WiredRun> {};
+
+TEST_P(MainOf, WiresTheStandardStreams)
 {
-    auto R = RunProcess(NETDUMP_PATH, "1 1 1 1 0 0 -4\n");
-    EXPECT_EQ(R.Status, 0);
+    const WiredRun& W = GetParam();
+    auto R = RunProcess(W.Path, W.Input);
+    EXPECT_EQ(R.Status, W.Status);
     EXPECT_EQ(R.Err, "");
-    EXPECT_EQ(R.Out,
-        "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
-        "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
-        "All data are as follows: \n\nV0\nD(V0) = 0\nAdj(V0) =  V0 \n\nSource : V0\nDestination : V0\nWeight : -4\n");
+    EXPECT_EQ(R.Out, W.Out);
 }
+
+INSTANTIATE_TEST_SUITE_P(Process, MainOf,
+    testing::Values(
+        WiredRun{NETDUMP_PATH, "1 1 1 1 0 0 -4\n", 0,
+            "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
+            "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
+            "All data are as follows: \n\nV0\nD(V0) = 0\nAdj(V0) =  V0 \n\nSource : V0\nDestination : V0\nWeight : -4\n"},
+        WiredRun{HEAPPATHS_PATH, "1 1 1 1 0 0 -4 0\n", 0,
+            "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
+            "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
+            "Enter the source node index: All data are as follows: \n\nV0\nD(V0) = -4\nColor = 'B'\n"
+            "Adj(V0) =  V0 (W = -4)\n"},
+        WiredRun{HEAPPATHS_PATH, "1 0 1 1 1\n", 1,
+            "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
+            "Weighted(1) or Unweighted(0): Enter the source node index: "},
+        WiredRun{LEVELWALK_PATH, "2 1 1 1 1 0 9 1\n", 0,
+            "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
+            "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
+            "Enter the source node index: All data are as follows: \n"
+            "\nV0\nD(V0) = 1\nColor = 'B'\nAdj(V0) = \n"
+            "\nV1\nD(V1) = 0\nColor = 'B'\nAdj(V1) =  V0 \n"
+            "\nSource : V1\nDestination : V0\nWeight : 9\n"},
+        WiredRun{RELAXPATHS_PATH, "1 1 1 1 0 0 4 0\n", 0,
+            "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
+            "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
+            "Enter the source node index: All data are as follows: \n\nV0\nD(V0) = 0\nColor = 'W'\n"
+            "Adj(V0) =  V0 (W = 4)\n"},
+        WiredRun{TIMEWALK_PATH, "2 1 1 0 1 0\n", 0,
+            "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
+            "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: "
+            "\nAll dataas follows: \n\nV0\nD(V0) = 1\nF(V0) = 2\nColor = 'B'\nAdj(V0) = \n"
+            "\nV1\nD(V1) = 3\nF(V1) = 4\nColor = 'B'\nAdj(V1) =  V0 \n"}),
+    [](const testing::TestParamInfo<WiredRun>& Info) { return "Row" + std::to_string(Info.index); });
 
 } // namespace
 } // namespace graphs::test

@@ -20,11 +20,39 @@ std::unique_ptr<Graph> BuildGraph(std::int32_t Count, const std::vector<TestEdge
     return G;
 }
 
-std::vector<std::int32_t> Neighbours(const Vertex& V)
+std::vector<TestEdge> AcceptedEdges(const Graph& G)
 {
-    std::vector<std::int32_t> Numbers;
-    for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) Numbers.push_back(Node->V->V);
-    return Numbers;
+    std::vector<TestEdge> Edges;
+    for (const Edge* E : G.E) Edges.push_back({E->S->V, E->Des->V, E->W});
+    return Edges;
+}
+
+Numbers Neighbours(const Vertex& V)
+{
+    Numbers Result;
+    for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) Result.push_back(Node->V->V);
+    return Result;
+}
+
+Numbers Distances(const Graph& G)
+{
+    Numbers Result;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) Result.push_back(G.V[I]->D);
+    return Result;
+}
+
+std::string Colours(const Graph& G)
+{
+    std::string Result;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) Result.push_back(G.V[I]->Color);
+    return Result;
+}
+
+Numbers Order(Vertex* const* Q, std::int32_t Count)
+{
+    Numbers Result;
+    for (std::int32_t I = 0; I < Count; ++I) Result.push_back(Q[I]->V);
+    return Result;
 }
 
 } // namespace graphs::test

@@ -1,13 +1,22 @@
-// Small graphs built without the dialogue, for unit tests of the algorithms.
+// What the unit tests share: small graphs built without the dialogue, and the views of a graph's
+// results that the tests compare.
 #pragma once
 
 #include "GraphLibrary.hpp"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace graphs::test {
+
+using Numbers = std::vector<std::int32_t>;
+
+constexpr std::int32_t Marker = InfinityMarker;
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
 struct TestEdge {
     std::int32_t S;
@@ -19,8 +28,18 @@ struct TestEdge {
 // an undirected edge); edges that the dialogue would refuse are left out.
 std::unique_ptr<Graph> BuildGraph(std::int32_t Count, const std::vector<TestEdge>& Edges, bool Directed = true);
 
+// The edges G accepted, in order.
+std::vector<TestEdge> AcceptedEdges(const Graph& G);
+
 // The numbers of the vertices in V's adjacency list, in list order.
-std::vector<std::int32_t> Neighbours(const Vertex& V);
+Numbers Neighbours(const Vertex& V);
+
+// Every vertex's D, and every vertex's colour, in index order.
+Numbers Distances(const Graph& G);
+std::string Colours(const Graph& G);
+
+// The vertex numbers of Q[0 .. Count - 1].
+Numbers Order(Vertex* const* Q, std::int32_t Count);
 
 // What a printer writes, captured.
 template <typename Print>

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -75,12 +77,12 @@ class Transcript : public testing::TestWithParam<fs::path> {};
 TEST_P(Transcript, MatchesByteForByte)
 {
     Case C = ReadCase(GetParam());
-    Program Run = FindProgram(C.Program);
+    const ProgramRow* Run = FindProgram(C.Program);
     ASSERT_NE(Run, nullptr) << "unknown program " << C.Program;
     ASSERT_TRUE(C.Sections.count("stdin") && C.Sections.count("stdout") && C.Sections.count("stderr"));
     // Once as a pipe delivers it, once a byte at a time as a slow terminal would: the same bytes.
     for (std::size_t Chunk : {SIZE_MAX, std::size_t{1}}) {
-        auto Got = RunOnText(Run, C.Sections["stdin"], Chunk);
+        auto Got = RunOnText(*Run, C.Sections["stdin"], Chunk);
         EXPECT_EQ(Got.Out, C.Sections["stdout"]) << "chunk " << Chunk;
         EXPECT_EQ(Got.Err, C.Sections["stderr"]) << "chunk " << Chunk;
         EXPECT_EQ(Got.Status, C.Status) << "chunk " << Chunk;

@@ -1,0 +1,53 @@
+#include "Graph.hpp"
+
+#include "GraphStorage.hpp"
+
+#include <new>
+
+namespace graphs {
+
+Graph::Graph() : Storage(std::make_unique<GraphStorage>()) {}
+
+Graph::~Graph() = default;
+
+void SetVertexCount(Graph& G, std::int32_t NoOfV)
+{
+    G.NoOfV = NoOfV;
+    if (NoOfV > 0) G.V = std::make_unique_for_overwrite<Vertex*[]>(static_cast<std::size_t>(NoOfV));
+}
+
+Vertex* MakeVertex(Graph& G, std::int32_t V)
+{
+    GraphStorage& Store = *G.Storage;
+    if (!Store.HasVertexBlock() && !Store.TakeVertexBlock(G.NoOfV)) return nullptr;
+    auto* Slot = new (&Store.SlotOf(V)) VertexSlot{Vertex{V, 0, 0, 0, 'W', nullptr, nullptr}, ListEnd{nullptr, 0, 0, 0}};
+    return &Slot->Record;
+}
+
+Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
+{
+    return new (G.Storage->Allocate(sizeof(Edge), alignof(Edge))) Edge{S, Des, W};
+}
+
+AdjNode* MakeAdjNode(Graph& G, Vertex* V)
+{
+    return new (G.Storage->Allocate(sizeof(AdjNode), alignof(AdjNode))) AdjNode{V, 0, nullptr};
+}
+
+int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
+{
+    GraphStorage& Store = *G.Storage;
+    if (Store.Holds(*S, *Des)) return -1;
+    // The node goes into the run of S's list, right behind its tail when there is room.
+    ListEnd& End = ListEndOf(*S);
+    auto* TempAdj = new (Store.NextNodeSlot(End)) AdjNode{Des, W, nullptr};
+    if (End.Tail == nullptr)
+        S->Adj = TempAdj;
+    else
+        End.Tail->Next = TempAdj;
+    End.Tail = TempAdj;
+    Store.Added(*S, *Des);
+    return 0;
+}
+
+} // namespace graphs

@@ -1,0 +1,93 @@
+// Graph: the records of the graph model that every program shares, and their operations.
+//
+// A Graph has NoOfV vertices, numbered 0 .. NoOfV - 1, each with an adjacency list of the
+// neighbours it leads to, in the order they were added, and an array E of the edges accepted, in
+// the order accepted. An undirected edge is held once in E and stands in the lists of both ends.
+// The algorithms keep their results in the vertex records themselves (D, DFSd, DFSf, Color, P).
+//
+// Ownership: a Graph owns everything it refers to, its arrays and every Vertex, AdjNode and Edge,
+// and all of it goes when the Graph goes. AdjNode::V, Edge::S, Edge::Des and Vertex::P only refer
+// to vertices of the same graph.
+//
+// Costs: MakeVertex, MakeEdge and MakeAdjNode take constant time; InsertAdj takes constant time
+// as well, duplicate test included (GraphStorage keeps each list's tail and an index of its
+// neighbours). Memory, all told: 72 bytes a vertex, 24 an adjacency node, 32 an edge.
+//
+// Limits: counts, vertex numbers and weights are 32-bit signed values as entered; a list never
+// holds a vertex twice, so it never holds more nodes than there are vertices. A vertex block that
+// cannot be had makes MakeVertex give null; every other allocation that fails throws
+// std::bad_alloc, which the dialogue turns into a message and no graph.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace graphs {
+
+// The distance or depth that every vertex holds before a search reaches it, and so the mark of a
+// vertex the search never reached. It is an ordinary 32-bit value in every sum and comparison
+// (PathSums.hpp has the rule by which a weight is added to it) and is printed as it is.
+inline constexpr std::int32_t InfinityMarker = 2000000000;
+
+struct AdjNode;
+
+struct Vertex {
+    std::int32_t V;     // vertex number, its position in Graph::V
+    std::int32_t D;     // distance or depth
+    std::int32_t DFSd;  // discovery time
+    std::int32_t DFSf;  // finish time
+    char Color;         // 'W' not yet reached, 'G' reached, 'B' finished
+    AdjNode* Adj;       // head of the adjacency list, null while empty
+    Vertex* P;          // predecessor found by a search
+};
+
+struct AdjNode {
+    Vertex* V;      // the neighbour
+    std::int32_t W; // weight of the connection; 0 in an unweighted graph
+    AdjNode* Next;  // null at the tail
+};
+
+struct Edge {
+    Vertex* S;      // first vertex entered
+    Vertex* Des;    // second vertex entered
+    std::int32_t W; // weight; 0 in an unweighted graph
+};
+
+class GraphStorage;
+
+struct Graph {
+    Graph();
+    ~Graph();
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
+    std::unique_ptr<Vertex*[]> V; // position i holds vertex i
+    std::vector<Edge*> E;         // position k holds the (k+1)-th accepted edge
+    std::int32_t Dir = 0;         // nonzero: directed
+    std::int32_t Wt = 0;          // nonzero: weighted
+    std::int32_t NoOfV = 0;       // as entered
+    std::int32_t NoOfE = 0;       // as entered
+
+    // Where the records live (GraphStorage.hpp); not part of the model.
+    std::unique_ptr<GraphStorage> Storage;
+};
+
+// For callers that build a graph without the dialogue: sets NoOfV and allocates V. Throws
+// std::bad_alloc when V cannot be had.
+void SetVertexCount(Graph& G, std::int32_t NoOfV);
+
+// Makes vertex number V (0 <= V < G.NoOfV): D 0, colour 'W', no neighbours, DFSd and DFSf 0, P
+// null. Null when the block of all NoOfV records cannot be had (it is taken by the first call).
+Vertex* MakeVertex(Graph& G, std::int32_t V);
+
+Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+
+// A new node for V, weight 0, no next node, in no list; every call gives a node of its own.
+AdjNode* MakeAdjNode(Graph& G, Vertex* V);
+
+// Appends Des with weight W to the list of S (both vertices of G): 0 when added, -1 when Des is
+// already in the list (the very record, whatever the weight), in which case nothing changes.
+int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+
+} // namespace graphs

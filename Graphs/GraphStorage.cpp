@@ -1,0 +1,186 @@
+#include "GraphStorage.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace graphs {
+
+// ---- the hash set of pairs ---------------------------------------------------------------------
+
+namespace {
+
+std::uint64_t PairKey(std::int32_t Source, std::int32_t Neighbour)
+{
+    return (std::uint64_t{static_cast<std::uint32_t>(Source)} << 32) | static_cast<std::uint32_t>(Neighbour);
+}
+
+} // namespace
+
+std::size_t LinkSet::Find(std::uint64_t Key) const
+{
+    // Fibonacci hashing: the top bits of the product depend on every bit of the key.
+    std::size_t Mask = Capacity_ - 1;
+    std::size_t Slot = static_cast<std::size_t>((Key * 0x9E3779B97F4A7C15u) >> Shift_);
+    while (Slots_[Slot] != Empty && Slots_[Slot] != Key) Slot = (Slot + 1) & Mask;
+    return Slot;
+}
+
+void LinkSet::Grow()
+{
+    std::size_t NewCapacity = Capacity_ == 0 ? 1024 : Capacity_ * 2;
+    auto NewSlots = std::make_unique_for_overwrite<std::uint64_t[]>(NewCapacity);
+    std::fill(NewSlots.get(), NewSlots.get() + NewCapacity, Empty);
+    std::swap(Slots_, NewSlots);
+    std::swap(Capacity_, NewCapacity);
+    Shift_ = 64 - static_cast<unsigned>(std::countr_zero(Capacity_));
+    for (std::size_t I = 0; I < NewCapacity; ++I)
+        if (NewSlots[I] != Empty) Slots_[Find(NewSlots[I])] = NewSlots[I];
+}
+
+bool LinkSet::Contains(std::int32_t Source, std::int32_t Neighbour) const
+{
+    if (Capacity_ == 0) return false;
+    std::uint64_t Key = PairKey(Source, Neighbour);
+    return Slots_[Find(Key)] == Key;
+}
+
+bool LinkSet::Add(std::int32_t Source, std::int32_t Neighbour)
+{
+    std::uint64_t Key = PairKey(Source, Neighbour);
+    std::size_t Slot = 0;
+    if (Capacity_ != 0) {
+        Slot = Find(Key);
+        if (Slots_[Slot] == Key) return false;
+    }
+    if ((Count_ + 1) * 10 > Capacity_ * 7) {
+        Grow();
+        Slot = Find(Key);
+    }
+    Slots_[Slot] = Key;
+    ++Count_;
+    return true;
+}
+
+// ---- blocks and the arena ----------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+std::size_t BlockAlignment(std::size_t Bytes, std::size_t Alignment)
+{
+    return Bytes >= HugePage ? std::max(Alignment, HugePage) : Alignment;
+}
+
+// A hint only: nothing depends on whether the system takes it.
+void PreferHugePages(void* Block, std::size_t Bytes)
+{
+    if (Bytes >= HugePage) ::madvise(Block, Bytes / HugePage * HugePage, MADV_HUGEPAGE);
+}
+
+// Whether a block of Bytes could ever be held in this machine's memory. A system that promises
+// memory it does not have would grant a larger block and end the process later, when the block
+// is filled; asking first keeps such a request a refusal.
+bool FitsInMemory(std::size_t Bytes)
+{
+    long Pages = ::sysconf(_SC_PHYS_PAGES);
+    long PageSize = ::sysconf(_SC_PAGESIZE);
+    if (Pages <= 0 || PageSize <= 0) return true; // unknown: leave it to the allocator
+    return Bytes / static_cast<std::size_t>(PageSize) < static_cast<std::size_t>(Pages);
+}
+
+} // namespace
+
+void* LargePages::do_allocate(std::size_t Bytes, std::size_t Alignment)
+{
+    void* Block = ::operator new(Bytes, std::align_val_t{BlockAlignment(Bytes, Alignment)});
+    PreferHugePages(Block, Bytes);
+    return Block;
+}
+
+void LargePages::do_deallocate(void* Block, std::size_t Bytes, std::size_t Alignment)
+{
+    ::operator delete(Block, std::align_val_t{BlockAlignment(Bytes, Alignment)});
+}
+
+bool GraphStorage::TakeVertexBlock(std::int32_t NoOfV)
+{
+    NoOfV_ = std::max(NoOfV, std::int32_t{0});
+    auto Bytes = static_cast<std::size_t>(NoOfV_) * sizeof(VertexSlot);
+    if (!FitsInMemory(Bytes)) return false;
+    std::size_t Alignment = BlockAlignment(Bytes, alignof(VertexSlot));
+    auto* Block = static_cast<VertexSlot*>(::operator new(Bytes, std::align_val_t{Alignment}, std::nothrow));
+    if (Block == nullptr) return false;
+    PreferHugePages(Block, Bytes);
+    Block_ = std::unique_ptr<VertexSlot, FreeSlots>(Block, FreeSlots{Alignment});
+    return true;
+}
+
+void* GraphStorage::NewRun(ListEnd& End)
+{
+    std::int32_t Run = std::clamp(End.Length, 2, 512);
+    void* Slot = Allocate(sizeof(AdjNode) * static_cast<std::size_t>(Run), alignof(AdjNode));
+    End.Room = Run - 1;
+    return Slot;
+}
+
+// ---- the duplicate indexes ---------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t BitsPerWord = 64;
+
+bool TestBit(const std::uint64_t* Bits, std::int32_t I)
+{
+    auto U = static_cast<std::size_t>(I);
+    return (Bits[U / BitsPerWord] >> (U % BitsPerWord)) & 1u;
+}
+
+void SetBit(std::uint64_t* Bits, std::int32_t I)
+{
+    auto U = static_cast<std::size_t>(I);
+    Bits[U / BitsPerWord] |= std::uint64_t{1} << (U % BitsPerWord);
+}
+
+} // namespace
+
+bool GraphStorage::Walk(const Vertex& S, const Vertex& Des)
+{
+    for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next)
+        if (P->V == &Des) return true;
+    return false;
+}
+
+bool GraphStorage::HoldsLong(std::int32_t From, std::int32_t To) const
+{
+    if (Bitmaps_ && Bitmaps_[static_cast<std::size_t>(From)] != nullptr)
+        return TestBit(Bitmaps_[static_cast<std::size_t>(From)], To);
+    return Links_.Contains(From, To);
+}
+
+// Called when the list of S has just reached End.Length >= ShortList nodes, all of them known to
+// its index but the tail: puts the tail in, or moves the whole list to the index that suits its
+// length from now on.
+void GraphStorage::IndexLongList(Vertex& S, ListEnd& End)
+{
+    std::int32_t From = NumberOf(&S);
+    auto Words = (static_cast<std::size_t>(NoOfV_) + BitsPerWord - 1) / BitsPerWord;
+    std::uint64_t* Bits = Bitmaps_ ? Bitmaps_[static_cast<std::size_t>(From)] : nullptr;
+    if (Bits != nullptr) {
+        SetBit(Bits, NumberOf(End.Tail->V));
+    } else if (Words <= static_cast<std::size_t>(End.Length)) {
+        if (!Bitmaps_) Bitmaps_ = std::make_unique<std::uint64_t*[]>(static_cast<std::size_t>(NoOfV_));
+        Bits = static_cast<std::uint64_t*>(Allocate(Words * sizeof(std::uint64_t), alignof(std::uint64_t)));
+        std::fill(Bits, Bits + Words, 0);
+        for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next) SetBit(Bits, NumberOf(P->V));
+        Bitmaps_[static_cast<std::size_t>(From)] = Bits;
+    } else if (End.Length == ShortList) {
+        for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next) Links_.Add(From, NumberOf(P->V));
+    } else {
+        Links_.Add(From, NumberOf(End.Tail->V));
+    }
+}
+
+} // namespace graphs

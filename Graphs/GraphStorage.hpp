@@ -1,0 +1,164 @@
+// GraphStorage: where the records of a Graph live, and the indexes behind the duplicate test.
+//
+// - Vertex block: the NoOfV vertex records in one block, each sharing a 64-byte cache line with
+//   the bookkeeping of its adjacency list (ListEnd), so that appending to a list touches the line
+//   of its vertex and the line of its tail. A vertex is known by its place in the block, so its
+//   number is had without a read of its record. A block that the system refuses, or that is
+//   larger than the machine's memory, is no block: an absurd vertex count fails at once instead
+//   of after the machine's memory has been used up.
+// - Node runs: the nodes of one list are stored together, in runs that grow with the list (each
+//   as long as the list so far, from 2 to 512 nodes), so that appending to a list and walking it
+//   touch few cache lines.
+// - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
+//   more (the vertex block, the arena's large chunks) start on a huge-page boundary and are
+//   offered to the system for huge pages, which cuts the cost of address translations over
+//   records spread across hundreds of megabytes.
+// - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
+//   (one bit each, chosen by a hash of the number) and is walked only when the signature does not
+//   rule the neighbour out; a longer one is looked up in a bitmap of all vertices once the list
+//   is long enough that the bitmap costs at most 8 bytes a node, and in a hash set of (source,
+//   neighbour) pairs before that. Each answers exactly what a walk of the list would.
+//
+// Costs: every operation takes constant time (amortised for the hash set), except that a list
+// moving to an index copies its nodes into it once. Memory: 64 bytes a vertex in the block,
+// 24 bytes a node and an edge record, 8 bytes a node in the hash set at most (load 0.7, doubling),
+// and NoOfV / 8 bytes for a bitmap of a list of at least NoOfV / 64 nodes.
+// Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
+#pragma once
+
+#include "Graph.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <memory_resource>
+#include <new>
+
+namespace graphs {
+
+// The bookkeeping of one adjacency list, beside its vertex.
+struct ListEnd {
+    AdjNode* Tail;           // last node, null while the list is empty; the last slot its run gave
+    std::int32_t Length;     // nodes in the list
+    std::int32_t Room;       // free node slots right after Tail in its run
+    std::uint64_t Signature; // one bit for each neighbour, chosen by a hash of its number
+};
+
+struct alignas(64) VertexSlot {
+    Vertex Record; // first, so that a Vertex* of the graph is also a VertexSlot*
+    ListEnd End;
+};
+
+static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
+    "a vertex and its list's bookkeeping share one cache line");
+static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
+
+// Lists shorter than this are searched by their signature and a walk.
+inline constexpr std::int32_t ShortList = 16;
+
+// The set of (source, neighbour) pairs of lists too long to walk and too short for a bitmap: open
+// addressing with linear probing over 64-bit keys. Empty until the first pair is added.
+class LinkSet {
+public:
+    // Adds the pair; false (and nothing allocated) when it is already there.
+    bool Add(std::int32_t Source, std::int32_t Neighbour);
+    bool Contains(std::int32_t Source, std::int32_t Neighbour) const;
+    std::size_t Size() const { return Count_; }
+
+private:
+    static constexpr std::uint64_t Empty = ~std::uint64_t{0};
+    std::size_t Find(std::uint64_t Key) const;
+    void Grow();
+
+    std::unique_ptr<std::uint64_t[]> Slots_;
+    std::size_t Capacity_ = 0; // a power of two, or 0
+    unsigned Shift_ = 64;      // 64 - log2(Capacity_)
+    std::size_t Count_ = 0;
+};
+
+// Frees the vertex block as it was allocated.
+struct FreeSlots {
+    std::size_t Alignment = alignof(VertexSlot);
+    void operator()(VertexSlot* Block) const { ::operator delete(Block, std::align_val_t{Alignment}); }
+};
+
+// Where the arena takes its chunks: large ones start on huge-page boundaries and are offered for
+// huge pages.
+class LargePages final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t Bytes, std::size_t Alignment) override;
+    void do_deallocate(void* Block, std::size_t Bytes, std::size_t Alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& Other) const noexcept override { return this == &Other; }
+};
+
+class GraphStorage {
+public:
+    // Takes the block of NoOfV vertex slots; false when it cannot be had.
+    bool TakeVertexBlock(std::int32_t NoOfV);
+    bool HasVertexBlock() const { return Block_ != nullptr; }
+
+    // The slot of vertex number V, and the number of a vertex of this graph from its place.
+    VertexSlot& SlotOf(std::int32_t V) { return Block_.get()[V]; }
+    std::int32_t NumberOf(const Vertex* V) const
+    {
+        return static_cast<std::int32_t>(reinterpret_cast<const VertexSlot*>(V) - Block_.get());
+    }
+    static ListEnd& EndOf(Vertex& V) { return reinterpret_cast<VertexSlot*>(&V)->End; }
+    static const ListEnd& EndOf(const Vertex& V) { return reinterpret_cast<const VertexSlot*>(&V)->End; }
+
+    // Bytes from the arena.
+    void* Allocate(std::size_t Bytes, std::size_t Alignment) { return Records_.allocate(Bytes, Alignment); }
+
+    // The slot for the next node of the list whose bookkeeping is End: right after its tail while
+    // its run has room, else the first of a new run.
+    void* NextNodeSlot(ListEnd& End)
+    {
+        if (End.Room > 0) {
+            --End.Room;
+            return End.Tail + 1;
+        }
+        return NewRun(End);
+    }
+
+    // Whether Des is in the list of S, as a walk of the list would tell.
+    bool Holds(const Vertex& S, const Vertex& Des) const
+    {
+        const ListEnd& End = EndOf(S);
+        std::int32_t To = NumberOf(&Des);
+        if (End.Length < ShortList) return (End.Signature & SignatureBit(To)) != 0 && Walk(S, Des);
+        return HoldsLong(NumberOf(&S), To);
+    }
+
+    // Records that Des has just been linked at the tail of the list of S.
+    void Added(Vertex& S, const Vertex& Des)
+    {
+        ListEnd& End = EndOf(S);
+        End.Signature |= SignatureBit(NumberOf(&Des));
+        ++End.Length;
+        if (End.Length >= ShortList) IndexLongList(S, End);
+    }
+
+private:
+    static std::uint64_t SignatureBit(std::int32_t V)
+    {
+        return std::uint64_t{1} << ((static_cast<std::uint32_t>(V) * 0x9E3779B1u) >> 26);
+    }
+    static bool Walk(const Vertex& S, const Vertex& Des);
+    bool HoldsLong(std::int32_t From, std::int32_t To) const;
+    void IndexLongList(Vertex& S, ListEnd& End);
+    void* NewRun(ListEnd& End);
+
+    std::int32_t NoOfV_ = 0;
+    std::unique_ptr<VertexSlot, FreeSlots> Block_;
+    std::unique_ptr<std::uint64_t*[]> Bitmaps_; // per vertex: the bitmap of its long list, or null
+    LinkSet Links_;
+    LargePages Chunks_;
+    std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // node runs, bitmaps and edges
+};
+
+// The bookkeeping of the list of V, a vertex made by MakeVertex.
+inline ListEnd& ListEndOf(Vertex& V)
+{
+    return GraphStorage::EndOf(V);
+}
+
+} // namespace graphs
