@@ -20,11 +20,11 @@ std::size_t FdSource::Read(char* Buffer, std::size_t Capacity)
 
 void FdSink::Write(const char* Data, std::size_t Size)
 {
-    while (Size > 0) {
+    while (Size > 0 && Error_ == 0) {
         ssize_t Put = ::write(Fd_, Data, Size);
         if (Put < 0) {
-            if (errno == EINTR) continue;
-            return;
+            if (errno != EINTR) Error_ = errno;
+            continue;
         }
         Data += Put;
         Size -= static_cast<std::size_t>(Put);
@@ -40,29 +40,35 @@ std::size_t StringSource::Read(char* Buffer, std::size_t Capacity)
     return Size;
 }
 
-void Console::Int(std::int32_t Value)
+void WriteBlock::Int(std::int32_t Value)
 {
-    if (OutputBlock - OutUsed_ < 11) Flush();
-    auto Result = std::to_chars(OutBuf_ + OutUsed_, OutBuf_ + OutputBlock, Value);
-    OutUsed_ = static_cast<std::size_t>(Result.ptr - OutBuf_);
+    if (Size - Used_ < 11) Flush();
+    auto Result = std::to_chars(Buf_ + Used_, Buf_ + Size, Value);
+    Used_ = static_cast<std::size_t>(Result.ptr - Buf_);
+}
+
+void WriteBlock::Flush()
+{
+    if (Used_ == 0) return;
+    Sink_.Write(Buf_, Used_);
+    Used_ = 0;
+}
+
+void WriteBlock::WriteLong(std::string_view Bytes)
+{
+    Flush();
+    if (Bytes.size() >= Size) {
+        Sink_.Write(Bytes.data(), Bytes.size());
+        return;
+    }
+    Bytes.copy(Buf_, Bytes.size());
+    Used_ = Bytes.size();
 }
 
 void Console::Flush()
 {
-    if (OutUsed_ == 0) return;
-    Out_.Write(OutBuf_, OutUsed_);
-    OutUsed_ = 0;
-}
-
-void Console::WriteLong(std::string_view Bytes)
-{
-    Flush();
-    if (Bytes.size() >= OutputBlock) {
-        Out_.Write(Bytes.data(), Bytes.size());
-        return;
-    }
-    Bytes.copy(OutBuf_, Bytes.size());
-    OutUsed_ = Bytes.size();
+    Out_.Flush();
+    if (Trace_ != nullptr) Trace_->Flush();
 }
 
 void Console::Message(std::string_view Bytes)
@@ -133,10 +139,10 @@ Done:
     return Token::Number;
 }
 
-bool Console::Ask(std::string_view Prompt, std::int32_t& Value)
+bool Console::Ask(std::string_view Question, std::int32_t& Value)
 {
     for (;;) {
-        Text(Prompt);
+        Prompt(Question);
         switch (NextToken(Value)) {
         case Token::Number:
             return true;
@@ -148,22 +154,6 @@ bool Console::Ask(std::string_view Prompt, std::int32_t& Value)
             return false;
         }
     }
-}
-
-int RunOnStandardStreams(Program Run)
-{
-    FdSource In(STDIN_FILENO);
-    FdSink Out(STDOUT_FILENO);
-    FdSink Err(STDERR_FILENO);
-    // The console holds two blocks; keep them off the stack.
-    std::unique_ptr<Console> Io(new (std::nothrow) Console(In, Out, Err));
-    if (!Io) {
-        Err.Write("Out of memory.\n", 15);
-        return 1;
-    }
-    int Status = Run(*Io);
-    Io->Flush();
-    return Status;
 }
 
 Transcript RunOnText(Program Run, std::string_view Input, std::size_t Chunk)

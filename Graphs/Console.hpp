@@ -33,15 +33,23 @@ public:
     virtual std::size_t Read(char* Buffer, std::size_t Capacity) = 0;
 };
 
-// Where the bytes go.
+// Where the bytes go. A sink that cannot take its bytes keeps the error number of the first
+// failure and takes nothing more.
 class ByteSink {
 public:
     virtual ~ByteSink() = default;
     virtual void Write(const char* Data, std::size_t Size) = 0;
+    // 0 while every write has gone through, else the error of the first that failed.
+    int Error() const { return Error_; }
+
+protected:
+    int Error_ = 0;
 };
 
-// A file descriptor as source or sink (standard input, output, error). Interrupted calls are
-// repeated; a read error counts as the end of the input; a write error drops the rest.
+// A file descriptor as source or sink (standard input, output, error, or a file). Interrupted
+// calls are repeated; a read error counts as the end of the input; a write error is kept
+// (Error) and every later write is dropped. A broken pipe ends the process by its signal, as
+// for any console tool.
 class FdSource final : public ByteSource {
 public:
     explicit FdSource(int Fd) : Fd_(Fd) {}
@@ -80,10 +88,48 @@ public:
     std::string Text;
 };
 
+// Output gathered in a block of Size bytes and handed to its sink when the block fills and at
+// Flush. Writing a text or a number costs a copy of its bytes.
+class WriteBlock {
+public:
+    static constexpr std::size_t Size = 1 << 16;
+
+    explicit WriteBlock(ByteSink& Sink) : Sink_(Sink) {}
+    ~WriteBlock() { Flush(); }
+    WriteBlock(const WriteBlock&) = delete;
+    WriteBlock& operator=(const WriteBlock&) = delete;
+
+    void Text(std::string_view Bytes)
+    {
+        if (Bytes.size() > Size - Used_) {
+            WriteLong(Bytes);
+            return;
+        }
+        if (Bytes.empty()) return;
+        std::memcpy(Buf_ + Used_, Bytes.data(), Bytes.size());
+        Used_ += Bytes.size();
+    }
+    void Char(char C)
+    {
+        if (Used_ == Size) Flush();
+        Buf_[Used_++] = C;
+    }
+    void Int(std::int32_t Value);
+    void Flush();
+    ByteSink& Sink() const { return Sink_; }
+
+private:
+    void WriteLong(std::string_view Bytes);
+
+    ByteSink& Sink_;
+    std::size_t Used_ = 0;
+    char Buf_[Size];
+};
+
 class Console {
 public:
     static constexpr std::size_t InputBlock = 1 << 16;
-    static constexpr std::size_t OutputBlock = 1 << 16;
+    static constexpr std::size_t OutputBlock = WriteBlock::Size;
 
     enum class Token { Number, NotNumber, End };
 
@@ -92,56 +138,57 @@ public:
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
+    // Prompts: the dialogue's own output on standard output, left out in quiet mode.
+    void SetPrompts(bool Shown) { Prompts_ = Shown; }
+    void Prompt(std::string_view Bytes)
+    {
+        if (Prompts_) Text(Bytes);
+    }
+    void PromptInt(std::int32_t Value)
+    {
+        if (Prompts_) Int(Value);
+    }
+
     // Standard output, buffered.
-    void Text(std::string_view Bytes)
-    {
-        if (Bytes.size() > OutputBlock - OutUsed_) {
-            WriteLong(Bytes);
-            return;
-        }
-        if (Bytes.empty()) return;
-        std::memcpy(OutBuf_ + OutUsed_, Bytes.data(), Bytes.size());
-        OutUsed_ += Bytes.size();
-    }
-    void Char(char C)
-    {
-        if (OutUsed_ == OutputBlock) Flush();
-        OutBuf_[OutUsed_++] = C;
-    }
-    void Int(std::int32_t Value);
+    void Text(std::string_view Bytes) { Out_.Text(Bytes); }
+    void Char(char C) { Out_.Char(C); }
+    void Int(std::int32_t Value) { Out_.Int(Value); }
+    // Hands over what standard output and the trace hold.
     void Flush();
 
-    // Standard error: standard output is flushed first, then the text is written at once.
+    // A block for an algorithm's steps (null when none are traced): flushed with standard output,
+    // so that steps written to the error stream stay in order with the messages.
+    void SetTrace(WriteBlock* Trace) { Trace_ = Trace; }
+    WriteBlock* Trace() const { return Trace_; }
+
+    // Standard error: standard output and the trace are flushed first, then the text is written
+    // at once.
     void Message(std::string_view Bytes);
 
     // The next token of the input. Value is set only when the result is Number.
     Token NextToken(std::int32_t& Value);
 
-    // One question of the dialogue: writes Prompt and reads a number. A token that is not a
-    // number is reported and the question asked again; at the end of the input a message is
-    // written and the result is false, with Value untouched.
-    bool Ask(std::string_view Prompt, std::int32_t& Value);
+    // One question of the dialogue: writes Question (as a prompt) and reads a number. A token that
+    // is not a number is reported and the question asked again; at the end of the input a message
+    // is written and the result is false, with Value untouched.
+    bool Ask(std::string_view Question, std::int32_t& Value);
 
 private:
     bool Refill();
-    void WriteLong(std::string_view Bytes);
 
     ByteSource& In_;
-    ByteSink& Out_;
+    WriteBlock Out_;
     ByteSink& Err_;
+    WriteBlock* Trace_ = nullptr;
     std::size_t InPos_ = 0;
     std::size_t InEnd_ = 0;
     bool InEnded_ = false;
-    std::size_t OutUsed_ = 0;
+    bool Prompts_ = true;
     char InBuf_[InputBlock];
-    char OutBuf_[OutputBlock];
 };
 
 // A whole run on a console, giving the exit status.
 using Program = std::function<int(Console&)>;
-
-// Runs Program over standard input, output and error (what a main does).
-int RunOnStandardStreams(Program Run);
 
 // Runs Program over in-memory streams: Input is the whole standard input, handed out at most
 // Chunk bytes a read; Out and Err receive what was written.

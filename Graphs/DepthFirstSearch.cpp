@@ -9,8 +9,7 @@ std::int32_t Time = 0;
 
 namespace {
 
-// Discovery: the clock ticks, u is stamped and turns grey, and its visit opens with the walk at
-// the head of its list. Top is the number of open visits.
+// Top is the number of open visits; u's visit opens with the walk at the head of its list.
 void Discover(Vertex& u, std::span<OpenVisit> Open, std::size_t& Top)
 {
     ++Time;
@@ -19,7 +18,6 @@ void Discover(Vertex& u, std::span<OpenVisit> Open, std::size_t& Top)
     Open[Top++] = OpenVisit{&u, u.Adj};
 }
 
-// Finish: u turns black and the clock ticks and stamps it.
 void Finish(Vertex& u)
 {
     u.Color = 'B';

@@ -30,9 +30,9 @@ bool ReadEdges(Console& Io, Graph& G)
         std::int32_t S = 0;
         std::int32_t Des = 0;
         std::int32_t W = 0;
-        Io.Text("\nEdge ");
-        Io.Int(I + 1);
-        Io.Text(Ask.Header);
+        Io.Prompt("\nEdge ");
+        Io.PromptInt(I + 1);
+        Io.Prompt(Ask.Header);
         if (!Io.Ask(Ask.First, S) || !Io.Ask(Ask.Second, Des)) return false;
         if (S < 0 || S >= G.NoOfV || Des < 0 || Des >= G.NoOfV) {
             Io.Message("\nInvalid Source or Destination try again!");
@@ -66,10 +66,10 @@ std::unique_ptr<Graph> ReadGraph(Console& Io)
     std::int32_t Count = 0;
     if (!Io.Ask("How many vertices: ", Count)) return nullptr;
     SetVertexCount(*G, Count);
-    Io.Text("Automatic numbering - ");
+    Io.Prompt("Automatic numbering - ");
     for (std::int32_t I = 0; I < G->NoOfV; ++I) {
-        Io.Int(I);
-        Io.Char(' ');
+        Io.PromptInt(I);
+        Io.Prompt(" ");
         Vertex* TempV = MakeVertex(*G, I);
         if (TempV == nullptr) {
             Io.Message("Error creating vertex.");

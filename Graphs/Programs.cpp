@@ -2,13 +2,19 @@
 
 #include "BellmanFord.hpp"
 #include "BreadthFirstSearch.hpp"
+#include "CommandLine.hpp"
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
 #include "Listings.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace graphs {
 
@@ -51,14 +57,29 @@ Outcome RunDFS(ProgramRun& Run)
 
 } // namespace
 
-const ProgramRow Netdump{"netdump", false, nullptr, PathsHeader, PrintBuilderGraph, {}, {}};
-const ProgramRow Heappaths{"heappaths", true, RunDijkstra, PathsHeader, PrintGraphBFS,
-    "\nOut of memory: the heap does not fit.\n", {}};
-const ProgramRow Levelwalk{"levelwalk", true, RunBFS, PathsHeader, PrintGraphData, {}, {}};
-const ProgramRow Relaxpaths{"relaxpaths", true, RunBellmanFord, PathsHeader, PrintGraphBFS,
+const ProgramRow Netdump{"netdump",
+    "Reads a graph and lists it: every vertex with its neighbours, then every edge in the order "
+    "accepted.",
+    false, nullptr, PathsHeader, PrintBuilderGraph, {}, {}};
+const ProgramRow Heappaths{"heappaths",
+    "Shortest distances from a source vertex by Dijkstra's algorithm, taking the vertices from a "
+    "binary min-heap: every vertex is listed with its distance (2000000000 when the source does "
+    "not reach it), its colour and its weighted neighbours.",
+    true, RunDijkstra, PathsHeader, PrintGraphBFS, "\nOut of memory: the heap does not fit.\n", {}};
+const ProgramRow Levelwalk{"levelwalk",
+    "Breadth-first search from a source vertex over a circular queue: every vertex is listed with "
+    "its depth (2000000000 when the source does not reach it) and its colour, then every edge.",
+    true, RunBFS, PathsHeader, PrintGraphData, {}, {}};
+const ProgramRow Relaxpaths{"relaxpaths",
+    "Shortest distances from a source vertex by Bellman-Ford over the edges in the order entered, "
+    "each only in its entered direction: every vertex is listed with its distance (2000000000 when "
+    "unreached), or a cycle of negative total weight anywhere in the graph is reported instead.",
+    true, RunBellmanFord, PathsHeader, PrintGraphBFS,
     "\nOut of memory: no room to check for a negative cycle.\n", {}};
-const ProgramRow Timewalk{"timewalk", false, RunDFS, "\nAll dataas follows: \n", PrintGraphDFS,
-    "\nOut of memory: no room for the search.\n",
+const ProgramRow Timewalk{"timewalk",
+    "Depth-first search over the whole graph, new trees in index order: every vertex is listed "
+    "with its discovery time (the D line), its finish time (the F line) and its colour.",
+    false, RunDFS, "\nAll dataas follows: \n", PrintGraphDFS, "\nOut of memory: no room for the search.\n",
     "\nToo many vertices: the search clock counts to 2147483647.\n"};
 
 const ProgramRow* FindProgram(std::string_view Name)
@@ -68,11 +89,12 @@ const ProgramRow* FindProgram(std::string_view Name)
     return nullptr;
 }
 
-int RunProgram(const ProgramRow& Row, Console& Io)
+int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
 {
+    Io.SetPrompts(!Options.Quiet);
     std::unique_ptr<Graph> G = MakeGraph(Io);
     if (!G) return 1;
-    ProgramRun Run{Io, *G, nullptr};
+    ProgramRun Run{Io, *G, nullptr, Options};
     if (Row.AsksSource) {
         std::int32_t S = 0;
         if (!AskSourceIndex(Io, *G, S)) return 1;
@@ -96,14 +118,146 @@ int RunProgram(const ProgramRow& Row, Console& Io)
     return 0;
 }
 
-int RunOnStandardStreams(const ProgramRow& Row)
+namespace {
+
+void Say(ByteSink& Err, std::string_view Text)
 {
-    return RunOnStandardStreams([&Row](Console& Io) { return RunProgram(Row, Io); });
+    Err.Write(Text.data(), Text.size());
+}
+
+// A file of the run's own (the input, the trace's file, the picture's file), closed with it.
+class RunFile {
+public:
+    RunFile() = default;
+    ~RunFile()
+    {
+        if (Fd_ >= 0) ::close(Fd_);
+    }
+    RunFile(const RunFile&) = delete;
+    RunFile& operator=(const RunFile&) = delete;
+
+    // Opens Path to read; the reason (an error number) when it cannot be read.
+    int OpenToRead(const std::string& Path)
+    {
+        Fd_ = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (Fd_ < 0) return errno;
+        struct stat Info {};
+        if (::fstat(Fd_, &Info) == 0 && S_ISDIR(Info.st_mode)) return EISDIR;
+        return 0;
+    }
+    // Creates Path, or empties it, to write; the reason when it cannot be.
+    int Create(const std::string& Path)
+    {
+        Fd_ = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        return Fd_ < 0 ? errno : 0;
+    }
+    // Closes the file; the reason when what was written to it could not be kept.
+    int Close()
+    {
+        int Fd = Fd_;
+        Fd_ = -1;
+        return Fd >= 0 && ::close(Fd) != 0 ? errno : 0;
+    }
+    int Fd() const { return Fd_; }
+
+private:
+    int Fd_ = -1;
+};
+
+// Reports a sink that failed, once: "PROGRAM: write error: reason", with the file's name when
+// it is not standard output. True when there was an error.
+bool ReportWriteError(ByteSink& Err, std::string_view Name, std::string_view Path, int Error)
+{
+    if (Error == 0) return false;
+    std::string Line = std::string(Name) + ": write error";
+    if (!Path.empty()) Line += " on '" + std::string(Path) + "'";
+    Say(Err, Line + ": " + std::strerror(Error) + "\n");
+    return true;
+}
+
+} // namespace
+
+int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err)
+{
+    CommandLine Line = ReadCommandLine(Row.Name, Args);
+    if (!Line.Problem.empty()) {
+        Say(Err, Line.Problem + "\n" + TryHelp(Row.Name));
+        return 2;
+    }
+    if (Line.Help || Line.Version) {
+        std::string Text = Line.Help ? UsageText(Row) : VersionText(Row);
+        Out.Write(Text.data(), Text.size());
+        return ReportWriteError(Err, Row.Name, "", Out.Error()) ? 1 : 0;
+    }
+
+    // The files that the run writes, then the one it reads: all before the first prompt.
+    RunFile TraceFile;
+    RunFile DotFile;
+    RunFile InputFile;
+    for (auto [File, Path] : {std::pair{&TraceFile, &Line.TracePath}, std::pair{&DotFile, &Line.DotPath}}) {
+        if (Path->empty()) continue;
+        if (int Error = File->Create(*Path); Error != 0) {
+            Say(Err, std::string(Row.Name) + ": cannot create '" + *Path + "': " + std::strerror(Error) + "\n" + TryHelp(Row.Name));
+            return 2;
+        }
+    }
+    if (!Line.InputPath.empty()) {
+        if (int Error = InputFile.OpenToRead(Line.InputPath); Error != 0) {
+            Say(Err, std::string(Row.Name) + ": " + Line.InputPath + ": " + std::strerror(Error) + "\n");
+            return 2;
+        }
+    }
+
+    FdSource FileSource(InputFile.Fd());
+    FdSink TraceSink(TraceFile.Fd());
+    FdSink DotSink(DotFile.Fd());
+    ByteSource& Source = Line.InputPath.empty() ? In : FileSource;
+    ByteSink& TraceTo = Line.TracePath.empty() ? Err : TraceSink;
+    RunOptions Options{Line.Quiet, Line.DotPath.empty() ? nullptr : &DotSink};
+
+    int Status = 0;
+    {
+        // The console and the trace each hold blocks; keep them off the stack.
+        std::unique_ptr<WriteBlock> Trace(Line.Trace ? new (std::nothrow) WriteBlock(TraceTo) : nullptr);
+        std::unique_ptr<Console> Io(new (std::nothrow) Console(Source, Out, Err));
+        if (!Io || (Line.Trace && !Trace)) {
+            Say(Err, "Out of memory.\n");
+            return 1;
+        }
+        Io->SetTrace(Trace.get());
+        Status = RunProgram(Row, *Io, Options);
+        Io->Flush();
+    }
+    bool Failed = ReportWriteError(Err, Row.Name, "", Out.Error());
+    Failed = ReportWriteError(Err, Row.Name, Line.TracePath, TraceSink.Error() != 0 ? TraceSink.Error() : TraceFile.Close()) || Failed;
+    Failed = ReportWriteError(Err, Row.Name, Line.DotPath, DotSink.Error() != 0 ? DotSink.Error() : DotFile.Close()) || Failed;
+    return Failed ? 1 : Status;
+}
+
+int ProgramMain(const ProgramRow& Row, int Argc, char** Argv)
+{
+    std::vector<std::string> Args(Argv + (Argc > 0 ? 1 : 0), Argv + Argc);
+    FdSource In(STDIN_FILENO);
+    FdSink Out(STDOUT_FILENO);
+    FdSink Err(STDERR_FILENO);
+    return RunCommand(Row, Args, In, Out, Err);
+}
+
+Transcript RunOnText(const ProgramRow& Row, const std::vector<std::string>& Args, std::string_view Input, std::size_t Chunk)
+{
+    StringSource In(Input, Chunk);
+    StringSink Out;
+    StringSink Err;
+    Transcript Result;
+    Result.Status = RunCommand(Row, Args, In, Out, Err);
+    Result.Out = std::move(Out.Text);
+    Result.Err = std::move(Err.Text);
+    return Result;
 }
 
 Transcript RunOnText(const ProgramRow& Row, std::string_view Input, std::size_t Chunk)
 {
-    return RunOnText([&Row](Console& Io) { return RunProgram(Row, Io); }, Input, Chunk);
+    return RunOnText(Row, {}, Input, Chunk);
 }
 
 } // namespace graphs

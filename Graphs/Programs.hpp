@@ -1,11 +1,17 @@
 // Programs: the one skeleton that all five programs run, and the table of them.
 //
-// Every program reads a graph with the dialogue, asks for a source vertex if it has one (an
+// A program first reads its command line (CommandLine.hpp): --help and --version answer at once,
+// a usage error or a file that cannot be opened ends the run with status 2 before any prompt.
+// Then every program reads a graph with the dialogue, asks for a source vertex if it has one (an
 // index out of range ends the run with status 1 and nothing more), runs its algorithm, writes
 // its header line and its listing, and ends with status 0. A row of the table says what differs:
 // the algorithm, whether a source is asked, the header, the printer and the messages for an
 // algorithm that cannot run. relaxpaths' negative cycle is reported instead of the listing, with
 // status 0.
+//
+// Output that cannot be written (standard output, the trace's file, the picture's file) is
+// reported once on standard error at the end, "PROGRAM: write error: reason", and the status is
+// then 1.
 //
 // Costs: those of the dialogue, the algorithm and the listing; the skeleton adds nothing.
 #pragma once
@@ -15,7 +21,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace graphs {
 
@@ -27,15 +35,24 @@ enum class Outcome {
     TooManyVertices, // the graph is beyond what the algorithm counts: the row's message, status 1
 };
 
-// What an algorithm is given: the console, the graph, and the source (null without one).
+// How a run goes beyond the dialogue and the listing.
+struct RunOptions {
+    bool Quiet = false;       // no prompts
+    ByteSink* Dot = nullptr;  // where the picture goes, if one is asked for
+};
+
+// What an algorithm is given: the console (with its trace, Io.Trace()), the graph, the source
+// (null without one) and the options of the run.
 struct ProgramRun {
     Console& Io;
     Graph& G;
     Vertex* Source;
+    const RunOptions& Options;
 };
 
 struct ProgramRow {
     std::string_view Name;
+    std::string_view Summary; // what the program computes, for --help
     bool AsksSource;
     Outcome (*Algorithm)(ProgramRun& Run); // null: nothing runs between the dialogue and the listing
     std::string_view Header;               // the header line, line feed included
@@ -53,11 +70,19 @@ extern const ProgramRow Timewalk;
 // The program called Name; null for a name that is not one of the five.
 const ProgramRow* FindProgram(std::string_view Name);
 
-// The whole run of Row on the console; gives the exit status.
-int RunProgram(const ProgramRow& Row, Console& Io);
+// The run of Row on the console, from the dialogue on; gives the exit status.
+int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options = {});
 
-// RunProgram over the standard streams, and over in-memory ones (as RunOnText).
-int RunOnStandardStreams(const ProgramRow& Row);
+// The whole program: Args are the arguments after its name; In, Out and Err its standard
+// streams. Gives the exit status.
+int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err);
+
+// What a main does: RunCommand over the process's arguments and standard streams.
+int ProgramMain(const ProgramRow& Row, int Argc, char** Argv);
+
+// RunCommand over in-memory standard streams (as RunOnText in Console.hpp).
 Transcript RunOnText(const ProgramRow& Row, std::string_view Input, std::size_t Chunk = SIZE_MAX);
+Transcript RunOnText(const ProgramRow& Row, const std::vector<std::string>& Args, std::string_view Input,
+    std::size_t Chunk = SIZE_MAX);
 
 } // namespace graphs

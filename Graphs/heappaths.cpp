@@ -2,7 +2,7 @@
 // from the source, found by Dijkstra's algorithm over a vertex min-heap.
 #include "Programs.hpp"
 
-int main()
+int main(int argc, char** argv)
 {
-    return graphs::RunOnStandardStreams(graphs::Heappaths);
+    return graphs::ProgramMain(graphs::Heappaths, argc, argv);
 }

@@ -2,7 +2,7 @@
 // and lists the depth and colour of every vertex, then every edge.
 #include "Programs.hpp"
 
-int main()
+int main(int argc, char** argv)
 {
-    return graphs::RunOnStandardStreams(graphs::Levelwalk);
+    return graphs::ProgramMain(graphs::Levelwalk, argc, argv);
 }

@@ -1,7 +1,7 @@
 // netdump: reads a graph through the dialogue and lists its vertices and edges.
 #include "Programs.hpp"
 
-int main()
+int main(int argc, char** argv)
 {
-    return graphs::RunOnStandardStreams(graphs::Netdump);
+    return graphs::ProgramMain(graphs::Netdump, argc, argv);
 }

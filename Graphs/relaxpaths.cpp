@@ -2,7 +2,7 @@
 // Bellman-Ford, or reports a negative cycle.
 #include "Programs.hpp"
 
-int main()
+int main(int argc, char** argv)
 {
-    return graphs::RunOnStandardStreams(graphs::Relaxpaths);
+    return graphs::ProgramMain(graphs::Relaxpaths, argc, argv);
 }

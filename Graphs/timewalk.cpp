@@ -2,7 +2,7 @@
 // lists every vertex with its discovery and finish times.
 #include "Programs.hpp"
 
-int main()
+int main(int argc, char** argv)
 {
-    return graphs::RunOnStandardStreams(graphs::Timewalk);
+    return graphs::ProgramMain(graphs::Timewalk, argc, argv);
 }

@@ -12,7 +12,7 @@ namespace {
 
 std::string Name(std::int32_t V)
 {
-    return "V" + std::to_string(V);
+    return Cat({"V", std::to_string(V)});
 }
 
 // Arcs grouped by their tail, so that a search can follow them.
@@ -44,6 +44,13 @@ std::vector<bool> ReachedFrom(const std::vector<std::vector<const Arc*>>& Out, s
 
 } // namespace
 
+std::string Cat(std::initializer_list<std::string_view> Parts)
+{
+    std::string Text;
+    for (std::string_view Part : Parts) Text += Part;
+    return Text;
+}
+
 std::string CertifyDepths(const std::vector<Arc>& Arcs, std::int32_t Source, const std::vector<std::int32_t>& D,
     const std::vector<bool>& Reached)
 {
@@ -54,16 +61,16 @@ std::string CertifyDepths(const std::vector<Arc>& Arcs, std::int32_t Source, con
     std::vector<bool> HasParent(N, false);
     for (const Arc& A : Arcs) {
         if (!IsReached(A.From)) continue;
-        if (!IsReached(A.To)) return Name(A.To) + " is unreached, but " + Name(A.From) + " is reached and leads to it";
-        if (Depth(A.To) > Depth(A.From) + 1) return Name(A.To) + " is deeper than one more than its in-neighbour " + Name(A.From);
+        if (!IsReached(A.To)) return Cat({Name(A.To), " is unreached, but ", Name(A.From), " is reached and leads to it"});
+        if (Depth(A.To) > Depth(A.From) + 1) return Cat({Name(A.To), " is deeper than one more than its in-neighbour ", Name(A.From)});
         if (Depth(A.To) == Depth(A.From) + 1) HasParent[static_cast<std::size_t>(A.To)] = true;
     }
     std::vector<bool> Reachable = ReachedFrom(ByTail(N, Arcs), {Source}, [](const Arc&) { return true; });
     for (std::size_t V = 0; V < N; ++V) {
         auto Number = static_cast<std::int32_t>(V);
-        if (Reached[V] != Reachable[V]) return Name(Number) + (Reached[V] ? " is reached but no path leads to it" : " is unreached but a path leads to it");
+        if (Reached[V] != Reachable[V]) return Cat({Name(Number), Reached[V] ? " is reached but no path leads to it" : " is unreached but a path leads to it"});
         if (Reached[V] && Number != Source && (Depth(Number) < 1 || !HasParent[V]))
-            return Name(Number) + " at depth " + std::to_string(Depth(Number)) + " has no in-neighbour one level up";
+            return Cat({Name(Number), " at depth ", std::to_string(Depth(Number)), " has no in-neighbour one level up"});
     }
     return {};
 }
@@ -74,7 +81,7 @@ std::string CertifyDistances(const std::vector<Arc>& Arcs, std::int32_t Source, 
     auto Start = [&](std::size_t V) { return static_cast<std::int32_t>(V) == Source ? 0 : InfinityMarker; };
     std::vector<std::int32_t> Starts;
     for (std::size_t V = 0; V < N; ++V) {
-        if (D[V] > Start(V)) return Name(static_cast<std::int32_t>(V)) + " lies above its start";
+        if (D[V] > Start(V)) return Cat({Name(static_cast<std::int32_t>(V)), " lies above its start"});
         if (D[V] == Start(V)) Starts.push_back(static_cast<std::int32_t>(V));
     }
     auto Tight = [&](const Arc& A) {
@@ -83,10 +90,10 @@ std::string CertifyDistances(const std::vector<Arc>& Arcs, std::int32_t Source, 
     };
     for (const Arc& A : Arcs)
         if (CanRelax(D[static_cast<std::size_t>(A.To)], D[static_cast<std::size_t>(A.From)], A.W))
-            return "the arc " + Name(A.From) + " -> " + Name(A.To) + " can still lower " + Name(A.To);
+            return Cat({"the arc ", Name(A.From), " -> ", Name(A.To), " can still lower ", Name(A.To)});
     std::vector<bool> Had = ReachedFrom(ByTail(N, Arcs), Starts, Tight);
     for (std::size_t V = 0; V < N; ++V)
-        if (!Had[V]) return Name(static_cast<std::int32_t>(V)) + " holds " + std::to_string(D[V]) + ", which no walk gives";
+        if (!Had[V]) return Cat({Name(static_cast<std::int32_t>(V)), " holds ", std::to_string(D[V]), ", which no walk gives"});
     return {};
 }
 

@@ -21,7 +21,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace graphs::check {
@@ -39,5 +41,9 @@ std::string CertifyDepths(const std::vector<Arc>& Arcs, std::int32_t Source, con
 std::string CertifyDistances(const std::vector<Arc>& Arcs, std::int32_t Source, const std::vector<std::int32_t>& D);
 
 bool HasNegativeCycle(std::int32_t Vertices, const std::vector<Arc>& Arcs);
+
+// The parts one after the other (a sum of strings would do, but draws a false -Wrestrict from
+// GCC 12).
+std::string Cat(std::initializer_list<std::string_view> Parts);
 
 } // namespace graphs::check

@@ -236,14 +236,7 @@ private:
     std::string_view Text_;
 };
 
-// The parts one after the other (a sum of strings would do, but draws a false -Wrestrict from
-// GCC 12).
-std::string Cat(std::initializer_list<std::string_view> Parts)
-{
-    std::string Text;
-    for (std::string_view Part : Parts) Text += Part;
-    return Text;
-}
+using check::Cat;
 
 std::string Problem(std::string What, const Reader& R)
 {

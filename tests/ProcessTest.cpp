@@ -41,25 +41,39 @@ struct TempFile {
 
 } // namespace
 
-ProcessResult RunProcess(const char* Path, const std::string& Input, std::size_t AddressLimit)
+namespace {
+
+ProcessResult Run(const char* Path, const std::vector<std::string>& Args, const std::string& Input,
+    std::size_t AddressLimit, StandardOutput Where)
 {
     TempFile In;
     TempFile Out;
     TempFile Err;
     if (::write(In.Fd, Input.data(), Input.size()) != static_cast<ssize_t>(Input.size())) return {};
     ::lseek(In.Fd, 0, SEEK_SET);
+    std::vector<std::string> Words{Path};
+    Words.insert(Words.end(), Args.begin(), Args.end());
+    std::vector<char*> Argv;
+    for (std::string& Word : Words) Argv.push_back(Word.data());
+    Argv.push_back(nullptr);
 
     pid_t Child = ::fork();
     if (Child == 0) {
         ::dup2(In.Fd, STDIN_FILENO);
-        ::dup2(Out.Fd, STDOUT_FILENO);
+        if (Where.Closed) {
+            ::close(STDOUT_FILENO);
+        } else if (Where.Path != nullptr) {
+            int Fd = ::open(Where.Path, O_WRONLY);
+            ::dup2(Fd, STDOUT_FILENO);
+        } else {
+            ::dup2(Out.Fd, STDOUT_FILENO);
+        }
         ::dup2(Err.Fd, STDERR_FILENO);
         if (AddressLimit != 0) {
             rlimit Limit{AddressLimit, AddressLimit};
             ::setrlimit(RLIMIT_AS, &Limit);
         }
-        char* Argv[] = {const_cast<char*>(Path), nullptr};
-        ::execv(Path, Argv);
+        ::execv(Path, Argv.data());
         ::_exit(127);
     }
     int WaitStatus = 0;
@@ -70,6 +84,19 @@ ProcessResult RunProcess(const char* Path, const std::string& Input, std::size_t
     Result.Out = Out.Contents();
     Result.Err = Err.Contents();
     return Result;
+}
+
+} // namespace
+
+ProcessResult RunProcess(const char* Path, const std::string& Input, std::size_t AddressLimit)
+{
+    return Run(Path, {}, Input, AddressLimit, {});
+}
+
+ProcessResult RunProcess(const char* Path, const std::vector<std::string>& Args, const std::string& Input,
+    StandardOutput Where)
+{
+    return Run(Path, Args, Input, 0, Where);
 }
 
 namespace {

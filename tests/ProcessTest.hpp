@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace graphs::test {
 
@@ -15,5 +16,15 @@ struct ProcessResult {
 };
 
 ProcessResult RunProcess(const char* Path, const std::string& Input, std::size_t AddressLimit = 0);
+
+// Where a process's standard output goes, when it is not captured.
+struct StandardOutput {
+    const char* Path = nullptr; // a file to write, such as /dev/full; null: captured
+    bool Closed = false;        // no standard output at all
+};
+
+// RunProcess with arguments after the program's name, and standard output as Where says.
+ProcessResult RunProcess(const char* Path, const std::vector<std::string>& Args, const std::string& Input,
+    StandardOutput Where = {});
 
 } // namespace graphs::test

@@ -89,6 +89,21 @@ TEST_P(Transcript, MatchesByteForByte)
     }
 }
 
+// In quiet mode the same run writes no prompts and no numbering: standard output is the header
+// and the listing alone (nothing when the run ends before the header), the rest as it was.
+TEST_P(Transcript, QuietModeLeavesTheListingAndTheMessages)
+{
+    Case C = ReadCase(GetParam());
+    const ProgramRow* Run = FindProgram(C.Program);
+    ASSERT_NE(Run, nullptr);
+    auto Got = RunOnText(*Run, {"--quiet"}, C.Sections["stdin"]);
+    const std::string& Out = C.Sections["stdout"];
+    std::size_t Header = Out.rfind(Run->Header);
+    EXPECT_EQ(Got.Out, Header == std::string::npos ? "" : Out.substr(Header));
+    EXPECT_EQ(Got.Err, C.Sections["stderr"]);
+    EXPECT_EQ(Got.Status, C.Status);
+}
+
 // What the fuzz targets check holds for every recorded run as well.
 TEST_P(Transcript, PassesTheFuzzCheck)
 {

@@ -1,0 +1,167 @@
+#include "CommandLine.hpp"
+
+#include "Programs.hpp"
+
+#include <getopt.h>
+
+#ifndef GRAPHS_VERSION
+#define GRAPHS_VERSION "unknown"
+#endif
+
+namespace graphs {
+
+namespace {
+
+enum LongOnly { VersionOption = 256, TraceOption, DotOption };
+
+constexpr option LongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"version", no_argument, nullptr, VersionOption},
+    {"trace", optional_argument, nullptr, TraceOption},
+    {"dot", required_argument, nullptr, DotOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The option as written, without an attached "=value".
+std::string OptionName(const char* Written)
+{
+    std::string Name(Written);
+    return Name.substr(0, Name.find('='));
+}
+
+// What getopt_long refused: the argument at Index, and the option character it was reading.
+std::string Refusal(char* const* Argv, int Index, int Option, bool MissingArgument)
+{
+    std::string Written = Argv[Index];
+    bool Long = Written.starts_with("--");
+    if (MissingArgument) {
+        std::string Name = Long ? OptionName(Argv[Index]) : std::string("-") + static_cast<char>(Option);
+        return "option '" + Name + "' requires an argument";
+    }
+    if (!Long) return std::string("invalid option -- '") + static_cast<char>(Option) + "'";
+    if (Option != 0) return "option '" + OptionName(Argv[Index]) + "' doesn't allow an argument";
+    return "unrecognized option '" + Written + "'";
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string>& Args)
+{
+    CommandLine Line;
+    std::string Program(Name);
+    std::vector<std::string> Words{Program};
+    Words.insert(Words.end(), Args.begin(), Args.end());
+    std::vector<char*> Argv;
+    for (std::string& Word : Words) Argv.push_back(Word.data());
+    Argv.push_back(nullptr);
+    auto Argc = static_cast<int>(Words.size());
+
+    auto Fail = [&](const std::string& What) {
+        if (Line.Problem.empty()) Line.Problem = Program + ": " + What;
+    };
+    opterr = 0;
+    optind = 0; // start afresh: the parser keeps its place between calls
+    for (;;) {
+        int Option = getopt_long(Argc, Argv.data(), ":hq", LongOptions, nullptr);
+        if (Option == -1) break;
+        switch (Option) {
+        case 'h':
+            Line.Help = true;
+            break;
+        case 'q':
+            Line.Quiet = true;
+            break;
+        case VersionOption:
+            Line.Version = true;
+            break;
+        case TraceOption:
+            Line.Trace = true;
+            Line.TracePath = optarg != nullptr ? optarg : "";
+            if (optarg != nullptr && Line.TracePath.empty()) Fail("option '--trace=' requires a file name");
+            break;
+        case DotOption:
+            Line.DotPath = optarg;
+            if (Line.DotPath.empty()) Fail("option '--dot' requires an argument");
+            break;
+        case ':':
+            Fail(Refusal(Argv.data(), optind - 1, optopt, true));
+            break;
+        default:
+            Fail(Refusal(Argv.data(), optind - 1, optopt, false));
+            break;
+        }
+    }
+    for (int I = optind; I < Argc; ++I) {
+        if (I == optind) Line.InputPath = Argv[I];
+        else Fail("extra operand '" + std::string(Argv[I]) + "'");
+    }
+    if (Line.InputPath == "-") Line.InputPath.clear();
+    return Line;
+}
+
+std::string TryHelp(std::string_view Name)
+{
+    return "Try '" + std::string(Name) + " --help'.\n";
+}
+
+namespace {
+
+// Paragraph broken into lines of at most 79 columns at its blanks, each ending with a line feed.
+std::string Wrapped(std::string_view Paragraph)
+{
+    constexpr std::size_t Width = 79;
+    std::string Text;
+    std::size_t LineStart = 0;
+    while (!Paragraph.empty()) {
+        std::size_t Blank = Paragraph.find(' ');
+        std::string_view Word = Paragraph.substr(0, Blank);
+        if (Text.size() > LineStart && Text.size() - LineStart + 1 + Word.size() > Width) {
+            Text += '\n';
+            LineStart = Text.size();
+        } else if (Text.size() > LineStart) {
+            Text += ' ';
+        }
+        Text += Word;
+        Paragraph.remove_prefix(Blank == std::string_view::npos ? Paragraph.size() : Blank + 1);
+    }
+    return Text + '\n';
+}
+
+} // namespace
+
+std::string UsageText(const ProgramRow& Row)
+{
+    std::string Name(Row.Name);
+    std::string Dialogue =
+        "The graph is read through a dialogue, from FILE or, without FILE or with '-', from standard "
+        "input: the number of vertices (numbered from 0), the number of edges, directed (1) or "
+        "undirected (0), weighted (1) or unweighted (0), then for each edge its two vertices and, in "
+        "a weighted graph, its weight";
+    Dialogue += Row.AsksSource ? "; then the index of the source vertex." : ".";
+    Dialogue += " Answers are whole numbers separated by white space. A word, an edge with a vertex "
+                "out of range and an edge already entered are refused and asked again.";
+    std::string Status = "Exit status: 0 after the listing";
+    Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
+    Status += "; 1 when the input ends before the dialogue is complete, ";
+    Status += Row.AsksSource ? "the source index is out of range, " : "";
+    Status += "memory runs out or the output cannot be written; 2 for a usage error or a FILE that "
+              "cannot be read.";
+    return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
+        "\n"
+        "Options:\n"
+        "  -q, --quiet         write no prompts: the listing and the messages alone\n"
+        "      --trace[=FILE]  write the algorithm's steps to FILE, or to standard error\n"
+        "      --dot=FILE      write the final state as a Graphviz DOT graph to FILE\n"
+        "  -h, --help          show this help and exit\n"
+        "      --version       show the version and exit\n"
+        "\n" +
+        Wrapped(Status);
+}
+
+std::string VersionText(const ProgramRow& Row)
+{
+    return std::string(Row.Name) + " (Graph walks) " GRAPHS_VERSION "\n";
+}
+
+} // namespace graphs

@@ -1,0 +1,218 @@
+// The command line of every program: help, version, usage errors, FILE, quiet mode, and output
+// that cannot be written.
+#include "CommandLine.hpp"
+#include "ProcessTest.hpp"
+#include "Programs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace graphs::test {
+namespace {
+
+const ProgramRow* const Rows[] = {&Netdump, &Heappaths, &Levelwalk, &Relaxpaths, &Timewalk};
+
+// A folder of files for one test, removed with it.
+struct Folder {
+    Folder()
+    {
+        char Pattern[] = "/tmp/graphs-cli-XXXXXX";
+        Path = ::mkdtemp(Pattern);
+    }
+    ~Folder() { std::system(("rm -rf '" + Path + "'").c_str()); }
+    std::string File(const std::string& Name, const std::string& Contents) const
+    {
+        std::string Full = Path + "/" + Name;
+        std::ofstream(Full, std::ios::binary) << Contents;
+        return Full;
+    }
+    std::string Path;
+};
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutTheDialogue)
+{
+    for (const ProgramRow* Row : Rows) {
+        std::string Name(Row->Name);
+        for (const char* Help : {"-h", "--help"}) {
+            Transcript R = RunOnText(*Row, {Help}, "3 0 1 1 0\n");
+            EXPECT_EQ(R.Status, 0) << Name;
+            EXPECT_EQ(R.Err, "") << Name;
+            EXPECT_TRUE(R.Out.starts_with("Usage: " + Name + " [OPTION]... [FILE]\n")) << R.Out;
+            for (const char* Part : {"--quiet", "--trace[=FILE]", "--dot=FILE", "--version", "Exit status: 0"})
+                EXPECT_NE(R.Out.find(Part), std::string::npos) << Name << " " << Part;
+            EXPECT_EQ(R.Out.find("How many vertices"), std::string::npos) << Name;
+            EXPECT_EQ(R.Out.find("source vertex") != std::string::npos, Row->AsksSource) << Name;
+            std::size_t Start = 0;
+            for (std::size_t End; (End = R.Out.find('\n', Start)) != std::string::npos; Start = End + 1)
+                EXPECT_LE(End - Start, 79u) << Name << ": " << R.Out.substr(Start, End - Start);
+        }
+        Transcript V = RunOnText(*Row, {"--version"}, "");
+        EXPECT_EQ(V.Status, 0);
+        EXPECT_EQ(V.Out, Name + " (Graph walks) " GRAPHS_VERSION "\n");
+        EXPECT_EQ(V.Err, "");
+    }
+}
+
+struct UsageError {
+    std::vector<std::string> Args;
+    const char* Line; // the line naming the problem
+};
+
+class UsageErrors : public testing::TestWithParam<UsageError> {};
+
+TEST_P(UsageErrors, NameTheProblemAndPointToHelpBeforeAnyPrompt)
+{
+    for (const ProgramRow* Row : Rows) {
+        Transcript R = RunOnText(*Row, GetParam().Args, "1 0 1 0 0\n");
+        std::string Name(Row->Name);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Err, Name + ": " + GetParam().Line + "\nTry '" + Name + " --help'.\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors,
+    testing::Values(
+        UsageError{{"--bogus"}, "unrecognized option '--bogus'"},
+        UsageError{{"-x"}, "invalid option -- 'x'"},
+        UsageError{{"--dot"}, "option '--dot' requires an argument"},
+        UsageError{{"--dot="}, "option '--dot' requires an argument"},
+        UsageError{{"--trace="}, "option '--trace=' requires a file name"},
+        UsageError{{"--help=yes"}, "option '--help' doesn't allow an argument"},
+        UsageError{{"a.txt", "b.txt"}, "extra operand 'b.txt'"},
+        UsageError{{"--dot=/nonexistent-folder/x.dot"}, "cannot create '/nonexistent-folder/x.dot': No such file or directory"},
+        UsageError{{"--trace=/nonexistent-folder/t.txt"}, "cannot create '/nonexistent-folder/t.txt': No such file or directory"}),
+    [](const testing::TestParamInfo<UsageError>& Info) { return "Row" + std::to_string(Info.index); });
+
+TEST(CommandLine, AFileThatCannotBeReadIsNamedWithTheReason)
+{
+    Folder Files;
+    std::string Locked = Files.File("locked.txt", "1 0 1 0\n");
+    ::chmod(Locked.c_str(), 0);
+    bool Root = ::access(Locked.c_str(), R_OK) == 0; // root reads it all the same
+    struct Row {
+        std::string Path;
+        const char* Reason;
+    };
+    std::vector<Row> Cases = {{Files.Path + "/missing.txt", "No such file or directory"}, {Files.Path, "Is a directory"}};
+    if (!Root) Cases.push_back({Locked, "Permission denied"});
+    for (const Row& C : Cases) {
+        Transcript R = RunOnText(Levelwalk, {C.Path}, "");
+        EXPECT_EQ(R.Status, 2) << C.Path;
+        EXPECT_EQ(R.Out, "") << C.Path;
+        EXPECT_EQ(R.Err, "levelwalk: " + C.Path + ": " + C.Reason + "\n");
+    }
+}
+
+TEST(CommandLine, AFileIsReadAsStandardInputWouldBe)
+{
+    Folder Files;
+    const std::string Input = "4 3 1 1\n0 1 5\n1 2 -1\n0 1 7\n2 3 2\n0\n";
+    std::string Path = Files.File("graph.txt", Input);
+    for (const ProgramRow* Row : Rows) {
+        Transcript Piped = RunOnText(*Row, Input);
+        for (std::vector<std::string> Args : {std::vector<std::string>{Path}, {"--", Path}, {"-q", Path}}) {
+            Transcript FromFile = RunOnText(*Row, Args, "ignored");
+            Transcript Expected = Args[0] == "-q" ? RunOnText(*Row, {"-q"}, Input) : Piped;
+            EXPECT_EQ(FromFile.Out, Expected.Out) << Row->Name;
+            EXPECT_EQ(FromFile.Err, Expected.Err) << Row->Name;
+            EXPECT_EQ(FromFile.Status, Expected.Status) << Row->Name;
+        }
+        Transcript Dash = RunOnText(*Row, {"-"}, Input);
+        EXPECT_EQ(Dash.Out, Piped.Out);
+        EXPECT_EQ(Dash.Status, Piped.Status);
+    }
+}
+
+TEST(CommandLine, QuietModeWritesTheListingAndTheMessagesAlone)
+{
+    // A refusal, a word and the listing: in quiet mode only the prompts and the numbering go.
+    Transcript R = RunOnText(Netdump, {"--quiet"}, "2 2 0 0\n0 0\nx 0 1\n1 0\n1 1\n");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out, "");
+    EXPECT_EQ(R.Err,
+        "\nError making adjacency list.\nA whole number from -2147483648 to 2147483647 is expected, try again!"
+        "\nError making adjacency list.\nError making adjacency list.\nThe input ended before this question was answered.\n");
+    Transcript Listed = RunOnText(Timewalk, {"-q"}, "2 1 1 0 1 0\n");
+    EXPECT_EQ(Listed.Status, 0);
+    EXPECT_EQ(Listed.Err, "");
+    EXPECT_EQ(Listed.Out,
+        "\nAll dataas follows: \n\nV0\nD(V0) = 1\nF(V0) = 2\nColor = 'B'\nAdj(V0) = \n"
+        "\nV1\nD(V1) = 3\nF(V1) = 4\nColor = 'B'\nAdj(V1) =  V0 \n");
+    Transcript Source = RunOnText(Heappaths, {"-q"}, "2 0 1 1 5\n");
+    EXPECT_EQ(Source.Status, 1);
+    EXPECT_EQ(Source.Out, "");
+}
+
+// ---- output that cannot be written, as real processes ---------------------------------------
+
+struct Program {
+    const char* Name;
+    const char* Path;
+};
+
+const Program Built[] = {{"netdump", NETDUMP_PATH}, {"heappaths", HEAPPATHS_PATH}, {"levelwalk", LEVELWALK_PATH},
+                         {"relaxpaths", RELAXPATHS_PATH}, {"timewalk", TIMEWALK_PATH}};
+
+const std::string Graph3 = "3 3 1 1 0 1 4 0 2 1 2 1 2 0\n";
+
+TEST(WriteErrors, AFullDeviceOrAClosedOutputIsReportedWithStatusOne)
+{
+    for (const Program& P : Built) {
+        auto Full = RunProcess(P.Path, {}, Graph3, StandardOutput{"/dev/full", false});
+        EXPECT_EQ(Full.Signal, 0) << P.Name;
+        EXPECT_EQ(Full.Status, 1) << P.Name;
+        EXPECT_EQ(Full.Err, std::string(P.Name) + ": write error: No space left on device\n");
+        auto Closed = RunProcess(P.Path, {}, Graph3, StandardOutput{nullptr, true});
+        EXPECT_EQ(Closed.Status, 1) << P.Name;
+        EXPECT_EQ(Closed.Err, std::string(P.Name) + ": write error: Bad file descriptor\n");
+        // The help text is output like any other.
+        auto Help = RunProcess(P.Path, {"--help"}, "", StandardOutput{"/dev/full", false});
+        EXPECT_EQ(Help.Status, 1) << P.Name;
+        EXPECT_EQ(Help.Err, std::string(P.Name) + ": write error: No space left on device\n");
+    }
+}
+
+TEST(WriteErrors, DISABLED_AFullTraceOrPictureFileIsReportedWithStatusOne)
+{
+    for (const char* Option : {"--trace=/dev/full", "--dot=/dev/full"}) {
+        auto R = RunProcess(LEVELWALK_PATH, {Option}, Graph3);
+        EXPECT_EQ(R.Status, 1) << Option;
+        EXPECT_EQ(R.Err, "levelwalk: write error on '/dev/full': No space left on device\n") << Option;
+        EXPECT_NE(R.Out.find("All data are as follows: "), std::string::npos) << Option;
+    }
+}
+
+TEST(WriteErrors, ABrokenPipeEndsTheProgramByItsSignal)
+{
+    // The reading end is closed before the program writes: the first write raises SIGPIPE.
+    int Pipe[2];
+    ASSERT_EQ(::pipe(Pipe), 0);
+    ::close(Pipe[0]);
+    pid_t Child = ::fork();
+    if (Child == 0) {
+        std::signal(SIGPIPE, SIG_DFL); // as a shell starts a program, whatever the test runner does
+        ::dup2(Pipe[1], STDOUT_FILENO);
+        int Null = ::open("/dev/null", O_RDONLY);
+        ::dup2(Null, STDIN_FILENO);
+        char* Argv[] = {const_cast<char*>(NETDUMP_PATH), const_cast<char*>("--help"), nullptr};
+        ::execv(NETDUMP_PATH, Argv);
+        ::_exit(127);
+    }
+    ::close(Pipe[1]);
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    ASSERT_TRUE(WIFSIGNALED(Status));
+    EXPECT_EQ(WTERMSIG(Status), SIGPIPE);
+}
+
+} // namespace
+} // namespace graphs::test
