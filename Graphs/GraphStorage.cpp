@@ -146,13 +146,6 @@ void SetBit(std::uint64_t* Bits, std::int32_t I)
 
 } // namespace
 
-bool GraphStorage::Walk(const Vertex& S, const Vertex& Des)
-{
-    for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next)
-        if (P->V == &Des) return true;
-    return false;
-}
-
 bool GraphStorage::HoldsLong(std::int32_t From, std::int32_t To) const
 {
     if (Bitmaps_ && Bitmaps_[static_cast<std::size_t>(From)] != nullptr)

@@ -142,7 +142,12 @@ private:
     {
         return std::uint64_t{1} << ((static_cast<std::uint32_t>(V) * 0x9E3779B1u) >> 26);
     }
-    static bool Walk(const Vertex& S, const Vertex& Des);
+    static bool Walk(const Vertex& S, const Vertex& Des)
+    {
+        for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next)
+            if (P->V == &Des) return true;
+        return false;
+    }
     bool HoldsLong(std::int32_t From, std::int32_t To) const;
     void IndexLongList(Vertex& S, ListEnd& End);
     void* NewRun(ListEnd& End);

@@ -2,19 +2,31 @@
 
 #include "GraphStorage.hpp"
 
+#include <charconv>
 #include <string_view>
 
 namespace graphs {
 
 namespace {
 
+// A vertex number in decimal, made once for the several lines of its block.
+class Number {
+public:
+    explicit Number(std::int32_t V) : End_(std::to_chars(Digits_, Digits_ + sizeof Digits_, V).ptr) {}
+    std::string_view Text() const { return {Digits_, static_cast<std::size_t>(End_ - Digits_)}; }
+
+private:
+    char Digits_[12];
+    char* End_;
+};
+
 // "\nLabel(V%d) = ", the start of every labelled line of a vertex block.
-void LabelledLine(Console& Io, std::string_view Label, std::int32_t V)
+inline void LabelledLine(Console& Io, std::string_view Label, const Number& V)
 {
     Io.Char('\n');
     Io.Text(Label);
     Io.Text("(V");
-    Io.Int(V);
+    Io.Text(V.Text());
     Io.Text(") = ");
 }
 
@@ -55,12 +67,13 @@ void WriteEdgeBlock(Console& Io, std::int32_t S, std::int32_t Des, std::int32_t 
 
 void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G)
 {
+    Number N(V.V);
     Io.Text("\nV");
-    Io.Int(V.V);
-    LabelledLine(Io, "D", V.V);
+    Io.Text(N.Text());
+    LabelledLine(Io, "D", N);
     Io.Int(V.D);
     if (WithColor) WriteColour(Io, V.Color);
-    LabelledLine(Io, "Adj", V.V);
+    LabelledLine(Io, "Adj", N);
     WriteNeighbours(Io, V, WithWeights, G);
 }
 
@@ -76,14 +89,15 @@ void PrintVertexData(Console& Io, const Vertex& V, const Graph* G)
 
 void PrintVertexDFS(Console& Io, const Vertex& V, const Graph* G)
 {
+    Number N(V.V);
     Io.Text("\nV");
-    Io.Int(V.V);
-    LabelledLine(Io, "D", V.V);
+    Io.Text(N.Text());
+    LabelledLine(Io, "D", N);
     Io.Int(V.DFSd);
-    LabelledLine(Io, "F", V.V);
+    LabelledLine(Io, "F", N);
     Io.Int(V.DFSf);
     WriteColour(Io, V.Color);
-    LabelledLine(Io, "Adj", V.V);
+    LabelledLine(Io, "Adj", N);
     WriteNeighbours(Io, V, false, G);
 }
 
