@@ -4,13 +4,8 @@
 # distances are compared with the D lines of levelwalk, heappaths and relaxpaths (which write
 # 2000000000 where BGL writes 2147483647), times with the D and F lines of timewalk.
 # Usage: CheckBaseline.sh GRAPHGEN BGLBASELINE HEAPPATHS LEVELWALK RELAXPATHS TIMEWALK
-set -u
+. "$(dirname "$0")/CheckFrame.sh"
 gen=$1 bgl=$2 heappaths=$3 levelwalk=$4 relaxpaths=$5 timewalk=$6
-dir=$(mktemp -d) || exit 1
-trap 'rm -rf "$dir"' EXIT
-failures=0 passed=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The numbers of a program's listing that bglbaseline writes, one vertex a line.
 listed() {
@@ -32,7 +27,7 @@ same() {
     [ "$status" -eq 0 ] && [ ! -s "$dir/err" ] || { fail "$name: status $status, $(head -c 200 "$dir/err")"; return; }
     [ -s "$dir/want" ] || { fail "$name: no listing"; return; }
     cmp -s "$dir/want" "$dir/got" || { fail "$name: differs from $(basename "$program")"; return; }
-    passed=$((passed + 1))
+    pass
 }
 
 directed="random --vertices 1000 --edges 5000 --weights 1:1000 --source 0"
@@ -60,7 +55,7 @@ expect() {
     if [ "$status" -ne "$1" ]; then fail "$4: status $status, expected $1"
     elif [ "$(cat "$dir/got")" != "$2" ]; then fail "$4: wrote $(head -c 100 "$dir/got")"
     elif if [ -z "$3" ]; then [ -s "$dir/err" ]; else ! grep -q "$3" "$dir/err"; fi; then fail "$4: said $(head -c 200 "$dir/err")"
-    else passed=$((passed + 1)); fi
+    else pass; fi
 }
 "$gen" dense --vertices 30 --edges 400 --weights -5:5 --source 0 >"$dir/in"
 if "$relaxpaths" <"$dir/in" 2>&1 >/dev/null | grep -q 'Negative cycle'; then
@@ -73,7 +68,6 @@ expect 2 "" '^usage: bglbaseline' depth-first
 "$gen" chain --vertices 10 >"$dir/in"
 if "$bgl" dfs <"$dir/in" >/dev/full 2>"$dir/err"; then fail "write to /dev/full: status 0"
 elif ! grep -q 'cannot write' "$dir/err"; then fail "write to /dev/full: said $(cat "$dir/err")"
-else passed=$((passed + 1)); fi
+else pass; fi
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

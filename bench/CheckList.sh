@@ -4,13 +4,8 @@
 # program that asks for a source and is not given one ends with status 1). bglbaseline's
 # commands are run when it is built. Also checks graphgen --help.
 # Usage: CheckList.sh PYTHON BENCH-RUN BUILD-DIR
-set -u
+. "$(dirname "$0")/CheckFrame.sh"
 python=$1 run=$2 build=$3
-dir=$(mktemp -d) || exit 1
-trap 'rm -rf "$dir"' EXIT
-failures=0 passed=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$python" "$run" --list --build "$build" >"$dir/list" || { echo "FAIL: bench/run --list"; exit 1; }
 grep '^    .*--vertices 10000 ' "$dir/list" >"$dir/commands"
@@ -24,7 +19,7 @@ while IFS= read -r command; do
     if [ "$status" -ne 0 ] || [ -s "$dir/err" ]; then
         fail "$command: status $status, $(head -c 200 "$dir/err")"
     else
-        passed=$((passed + 1))
+        pass
     fi
 done <"$dir/commands"
 
@@ -33,12 +28,11 @@ gen=$build/bench/graphgen
 if ! "$gen" --help >"$dir/out" 2>"$dir/err"; then fail "graphgen --help: status not 0"
 elif ! head -n 1 "$dir/out" | grep -q '^usage: graphgen' || [ -s "$dir/err" ]; then
     fail "graphgen --help: no usage on standard output"
-else passed=$((passed + 1)); fi
+else pass; fi
 "$gen" random --vertices nine >"$dir/out" 2>"$dir/err"
 status=$?
 if [ "$status" -ne 2 ] || [ -s "$dir/out" ] || ! grep -q '^usage: graphgen' "$dir/err"; then
     fail "graphgen with a bad value: status $status, usage not on standard error alone"
-else passed=$((passed + 1)); fi
+else pass; fi
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
