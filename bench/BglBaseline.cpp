@@ -16,7 +16,7 @@
 //                 changes nothing): the distance of every vertex, or "negative cycle".
 // One line per vertex goes to standard output; an unreached vertex shows 2147483647, BGL's
 // infinity. Input is read with read(2) in blocks of 1 MiB and parsed by hand, output written in
-// blocks of 1 MiB.
+// blocks of 1 MiB, and the process ends right after it without taking the graph apart.
 //
 // Costs: those of the BGL algorithms, plus one look at each input byte. Memory: the
 // adjacency_list (a vector entry per out-edge, and for each edge its weight on the heap), one int
@@ -207,11 +207,26 @@ template <typename G> bool ReadGraph(Reader& In, const Header& H, G& Graph, std:
     return true;
 }
 
-template <typename G> bool Solve(Reader& In, const Header& H, Mode M, Writer& Out)
+// Writes what is held and ends the process with its status, before the graph's destructor
+// runs: the operating system takes the memory back at once, while freeing the edges one by one
+// (each weight is a heap block of its own) would add a fifth to the time of a large graph. A
+// program that is timed ends so; the programs compared with this one do no such teardown either.
+[[noreturn]] void Finish(Writer& Out)
+{
+    if (!Out.Flush()) {
+        std::fprintf(stderr, "bglbaseline: cannot write: %s\n", std::strerror(Out.Error()));
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+// Reads the graph, runs the mode's algorithm and writes its result, ending the process in Finish;
+// returns only when the input is refused, with the message written.
+template <typename G> void Solve(Reader& In, const Header& H, Mode M, Writer& Out)
 {
     G Graph(static_cast<std::size_t>(H.Vertices));
     std::int32_t SourceIndex = 0;
-    if (!ReadGraph(In, H, Graph, SourceIndex)) return false;
+    if (!ReadGraph(In, H, Graph, SourceIndex)) return;
     const auto Source = static_cast<std::size_t>(SourceIndex);
     const auto N = static_cast<std::size_t>(H.Vertices);
     const auto Index = boost::get(boost::vertex_index, Graph);
@@ -228,7 +243,7 @@ template <typename G> bool Solve(Reader& In, const Header& H, Mode M, Writer& Ou
             Out.Number(Discovered[V], ' ');
             Out.Number(Finished[V], '\n');
         }
-        return true;
+        Finish(Out);
     }
 
     std::vector<int> Dist(N, std::numeric_limits<int>::max());
@@ -243,7 +258,8 @@ template <typename G> bool Solve(Reader& In, const Header& H, Mode M, Writer& Ou
         try {
             boost::dijkstra_shortest_paths(Graph, Source, boost::distance_map(DistMap));
         } catch (const boost::negative_edge&) {
-            return Fail("dijkstra takes no negative weight");
+            Fail("dijkstra takes no negative weight");
+            return;
         }
         break;
     case Mode::BellmanFord: {
@@ -251,36 +267,36 @@ template <typename G> bool Solve(Reader& In, const Header& H, Mode M, Writer& Ou
             boost::bellman_ford_shortest_paths(Graph, boost::root_vertex(Source).distance_map(DistMap));
         if (!NoNegativeCycle) {
             Out.Text("negative cycle\n");
-            return true;
+            Finish(Out);
         }
         break;
     }
     case Mode::Dfs: break;
     }
     for (const int D : Dist) Out.Number(D, '\n');
-    return true;
+    Finish(Out);
 }
 
-bool Run(Mode M)
+// Returns only when the input is refused, with the message written.
+void Run(Mode M)
 {
     Reader In;
     Header H;
     std::int32_t Directed = 0;
     std::int32_t Weighted = 0;
-    if (!In.Next(H.Vertices) || !In.Next(H.Edges) || !In.Next(Directed) || !In.Next(Weighted))
-        return Fail(In.Failed() ? "cannot read the input" : "the input ends before the edges");
-    if (H.Vertices < 1 || H.Edges < 0) return Fail("the vertex or edge count is out of range");
+    if (!In.Next(H.Vertices) || !In.Next(H.Edges) || !In.Next(Directed) || !In.Next(Weighted)) {
+        Fail(In.Failed() ? "cannot read the input" : "the input ends before the edges");
+        return;
+    }
+    if (H.Vertices < 1 || H.Edges < 0) {
+        Fail("the vertex or edge count is out of range");
+        return;
+    }
     H.Directed = Directed != 0;
     H.Weighted = Weighted != 0;
     Writer Out;
-    const bool Solved = H.Directed ? Solve<Graph<boost::directedS>>(In, H, M, Out)
-                                   : Solve<Graph<boost::undirectedS>>(In, H, M, Out);
-    if (!Solved) return false;
-    if (!Out.Flush()) {
-        std::fprintf(stderr, "bglbaseline: cannot write: %s\n", std::strerror(Out.Error()));
-        return false;
-    }
-    return true;
+    if (H.Directed) Solve<Graph<boost::directedS>>(In, H, M, Out);
+    else Solve<Graph<boost::undirectedS>>(In, H, M, Out);
 }
 
 } // namespace
@@ -298,7 +314,8 @@ int main(int Argc, char** Argv)
         return 2;
     }
     try {
-        return Run(M) ? 0 : 1;
+        Run(M); // after a result the process ends there
+        return 1;
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "bglbaseline: not enough memory for this graph\n");
         return 1;
