@@ -3,13 +3,8 @@
 # twice, benchfloor counts exactly the numbers the dialogue asks for and writes exactly the bytes
 # asked of it, and netdump accepts every edge (no message, status 0, one edge block per edge).
 # Usage: CheckInputs.sh GRAPHGEN BENCHFLOOR NETDUMP
-set -u
+. "$(dirname "$0")/CheckFrame.sh"
 gen=$1 floor=$2 netdump=$3
-dir=$(mktemp -d) || exit 1
-trap 'rm -rf "$dir"' EXIT
-failures=0 passed=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # check EDGES NUMBERS-PER-EDGE EXTRA-NUMBERS -- GRAPHGEN-ARGS...
 check() {
@@ -28,7 +23,7 @@ check() {
     [ ! -s "$dir/err" ] || { fail "$name: netdump said $(head -c 200 "$dir/err")"; return; }
     blocks=$(grep -c '^Source : ' "$dir/out")
     [ "$blocks" -eq "$edges" ] || { fail "$name: $blocks edge blocks, expected $edges"; return; }
-    passed=$((passed + 1))
+    pass
 }
 
 check 3000 3 1 -- random --vertices 1000 --edges 3000 --weights 1:1000 --source 0
@@ -48,8 +43,7 @@ for args in "random --vertices 10 --edges 46" "dense --vertices 10 --edges 91" \
     # shellcheck disable=SC2086
     if "$gen" $args >"$dir/out" 2>/dev/null; then fail "graphgen $args: accepted"
     elif [ -s "$dir/out" ]; then fail "graphgen $args: wrote output"
-    else passed=$((passed + 1)); fi
+    else pass; fi
 done
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -82,7 +82,30 @@ struct Options {
 const char* const Usage =
     "usage: graphgen random|dense|chain|star --vertices N [--edges M] [--undirected]\n"
     "                [--weights LOW:HIGH] [--order forward|reverse|shuffle] [--seed K]\n"
-    "                [--source S]\n";
+    "                [--source S]\n"
+    "       graphgen --help\n";
+
+// --help: the usage and what each part of it means, on standard output.
+const char* const Help =
+    "Writes the answers of the graph dialogue for a benchmark graph to standard output: the\n"
+    "vertex count, the edge count, the directed and weighted flags, one line per edge, and the\n"
+    "source index with --source. Every edge is one the dialogue accepts; the same arguments\n"
+    "always give the same bytes.\n"
+    "\n"
+    "shapes:\n"
+    "  random   --edges M distinct pairs drawn uniformly (at most half of all pairs)\n"
+    "  dense    --edges M of all pairs, in random order (at most 2^27 pairs)\n"
+    "  chain    the edges i -> i+1\n"
+    "  star     the edges 0 -> i\n"
+    "options:\n"
+    "  --vertices N        vertex count, 1 to 2^31-1\n"
+    "  --edges M           edge count (random and dense; a chain or star has N - 1)\n"
+    "  --undirected        an undirected graph (--directed, the default, a directed one)\n"
+    "  --weights LOW:HIGH  a weighted graph, weights drawn uniformly from LOW to HIGH\n"
+    "  --order ORDER       chain and star: forward (default), reverse or shuffle\n"
+    "  --seed K            seed of the generator (1)\n"
+    "  --source S          end with the source index S\n"
+    "  -h, --help          this text\n";
 
 bool Fail(const std::string& Text)
 {
@@ -313,6 +336,20 @@ int Generate(const Options& Opt)
 
 int main(int Argc, char** Argv)
 {
+    // --help or -h anywhere asks for help: neither is a value that any option takes.
+    for (int I = 1; I < Argc; ++I) {
+        const std::string_view Arg = Argv[I];
+        if (Arg == "--help" || Arg == "-h") {
+            std::fputs(Usage, stdout);
+            std::fputs("\n", stdout);
+            std::fputs(Help, stdout);
+            if (std::fflush(stdout) != 0) {
+                std::fprintf(stderr, "graphgen: cannot write the help: %s\n", std::strerror(errno));
+                return 1;
+            }
+            return 0;
+        }
+    }
     Options Opt;
     if (!ParseOptions(Argc, Argv, Opt)) return 2;
     try {
