@@ -16,6 +16,7 @@
 #include <new>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #ifndef GRAPHS_VERSION
@@ -487,6 +488,36 @@ struct FeedEdge {
     std::int32_t W;
 };
 
+// The edges to write, in order, in blocks of Block edges: a block once filled never moves, so
+// the store never holds two copies of its edges as a growing array would.
+class EdgeStore {
+public:
+    static constexpr std::size_t Block = std::size_t{1} << 16;
+
+    // Throws std::bad_alloc.
+    void Add(const FeedEdge& E)
+    {
+        if (Size_ % Block == 0) Blocks_.push_back(std::make_unique_for_overwrite<FeedEdge[]>(Block));
+        Blocks_.back()[Size_ % Block] = E;
+        ++Size_;
+    }
+
+    std::size_t Size() const { return Size_; }
+
+    template <typename Visit> void ForEach(const Visit& Each) const
+    {
+        for (std::size_t I = 0; I < Size_; I += Block) {
+            const FeedEdge* const First = Blocks_[I / Block].get();
+            const FeedEdge* const Last = First + std::min(Block, Size_ - I);
+            for (const FeedEdge* E = First; E != Last; ++E) Each(*E);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<FeedEdge[]>> Blocks_;
+    std::size_t Size_ = 0;
+};
+
 std::string Plural(std::uint64_t Count, std::string_view One, std::string_view Many)
 {
     return std::to_string(Count) + " " + std::string(Count == 1 ? One : Many);
@@ -501,7 +532,11 @@ bool SameWord(std::string_view A, std::string_view B)
 }
 
 // Reads the lines of one file into the edges to write. Line and End return false with Error set
-// when the file cannot be converted; the caller names the line.
+// when the file cannot be converted, and ErrorLine the line to name.
+//
+// An edge waits in a short queue (Ahead edges) before its pair is looked up in the set of pairs
+// seen, and the lookup's slot is asked for when it joins the queue: the set is far larger than
+// the caches, so each lookup would otherwise wait for memory on its own.
 class Converter {
 public:
     explicit Converter(const Options& Opt) : Opt_(Opt)
@@ -513,6 +548,7 @@ public:
 
     bool Line(std::string_view Text, std::uint64_t Number)
     {
+        Line_ = Number;
         switch (Opt_.Kind) {
         case Format::Edges: return EdgeListLine(Text, Number);
         case Format::Dimacs: return DimacsLine(Text, Number);
@@ -521,9 +557,12 @@ public:
         return false;
     }
 
-    // After the last line.
-    bool End()
+    // After the last line, numbered LastLine.
+    bool End(std::uint64_t LastLine)
     {
+        Line_ = LastLine;
+        while (Waiting_ > 0)
+            if (!Settle()) return false;
         if (Opt_.Kind == Format::Edges) return true;
         if (Opt_.Kind == Format::Dimacs && HeaderLine_ == 0) return Fail("no problem line 'p sp N M'");
         if (Opt_.Kind == Format::Mtx && !BannerRead_) return Fail(std::string(BannerForm));
@@ -569,10 +608,11 @@ public:
 
     bool Directed;
     bool Weighted;
-    std::vector<FeedEdge> Edges;
+    EdgeStore Edges;
     std::uint64_t Repeats = 0; // left out: a pair already written (either way round if undirected)
     std::uint64_t Loops = 0;   // left out: undirected self-loops
     std::string Error;
+    std::uint64_t ErrorLine = 0;
 
 private:
     static constexpr std::string_view BannerForm =
@@ -581,6 +621,7 @@ private:
     bool Fail(std::string Message)
     {
         Error = std::move(Message);
+        ErrorLine = Line_;
         return false;
     }
 
@@ -613,10 +654,9 @@ private:
     bool ReadId(std::string_view Field, std::string_view Label, std::uint64_t& Id)
     {
         WholeNumber N;
-        const std::string Name(Label);
-        if (!ReadWhole(Field, N)) return Fail(Name + " '" + Shown(Field) + "' is not a whole number");
-        if (N.Negative && (N.Magnitude != 0 || N.Beyond)) return Fail(Name + " " + Shown(Field) + " is negative");
-        if (N.Beyond) return Fail(Name + " " + Shown(Field) + " does not fit in 64 bits");
+        if (!ReadWhole(Field, N)) return Fail(std::string(Label) + " '" + Shown(Field) + "' is not a whole number");
+        if (N.Negative && (N.Magnitude != 0 || N.Beyond)) return Fail(std::string(Label) + " " + Shown(Field) + " is negative");
+        if (N.Beyond) return Fail(std::string(Label) + " " + Shown(Field) + " does not fit in 64 bits");
         Id = N.Magnitude;
         return true;
     }
@@ -658,12 +698,37 @@ private:
             ++Loops;
             return true;
         }
-        if (!(Directed ? Seen_.Add(A, B) : Seen_.Add(std::min(A, B), std::max(A, B)))) {
+        if (Waiting_ == Ahead && !Settle()) return false;
+        const FeedEdge E{A, B, W};
+        const auto [Low, High] = PairOf(E);
+        Seen_.Prefetch(Low, High);
+        Queue_[(First_ + Waiting_++) % Ahead] = {E, Line_};
+        return true;
+    }
+
+    // The key of an edge in the set of pairs seen: an undirected pair low end first.
+    std::pair<std::int32_t, std::int32_t> PairOf(const FeedEdge& E) const
+    {
+        if (Directed) return {E.S, E.Des};
+        return {std::min(E.S, E.Des), std::max(E.S, E.Des)};
+    }
+
+    // The first edge of the queue: written, or counted as a repeat.
+    bool Settle()
+    {
+        const Waiting& Next = Queue_[First_];
+        First_ = (First_ + 1) % Ahead;
+        --Waiting_;
+        const auto [Low, High] = PairOf(Next.E);
+        if (!Seen_.Add(Low, High)) {
             ++Repeats;
             return true;
         }
-        if (Edges.size() == MostEdges) return Fail("more than 2147483647 edges");
-        Edges.push_back({A, B, W});
+        if (Edges.Size() == MostEdges) {
+            Line_ = Next.Line;
+            return Fail("more than 2147483647 edges");
+        }
+        Edges.Add(Next.E);
         return true;
     }
 
@@ -783,8 +848,18 @@ private:
         return true;
     }
 
+    static constexpr std::size_t Ahead = 16;
+    struct Waiting {
+        FeedEdge E;
+        std::uint64_t Line;
+    };
+
     const Options& Opt_;
     std::uint64_t Base_;
+    std::uint64_t Line_ = 0;        // the line being read
+    Waiting Queue_[Ahead];          // edges not yet looked up, from First_ on
+    std::size_t First_ = 0;
+    std::size_t Waiting_ = 0;
     LinkSet Seen_;                  // the pairs met so far: a directed arc, or an undirected pair low-high
     IdTable Ids_;                   // with --relabel
     std::int64_t Largest_ = -1;     // the largest vertex number met, without --relabel
@@ -876,9 +951,9 @@ int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutp
             }
             if (Got == LineReader::Result::TooLong)
                 return LineError(Err, Name, Lines.Number(), "the line is longer than " + std::to_string(ReadBlock) + " bytes");
-            if (!C.Line(Text, Lines.Number())) return LineError(Err, Name, Lines.Number(), C.Error);
+            if (!C.Line(Text, Lines.Number())) return LineError(Err, Name, C.ErrorLine, C.Error);
         }
-        if (!C.End()) return LineError(Err, Name, std::max<std::uint64_t>(Lines.Number(), 1), C.Error);
+        if (!C.End(std::max<std::uint64_t>(Lines.Number(), 1))) return LineError(Err, Name, C.ErrorLine, C.Error);
     }
 
     const std::uint64_t Vertices = C.VertexCount();
@@ -897,20 +972,20 @@ int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutp
     {
         Writer W(Out);
         W.Number(Vertices, '\n');
-        W.Number(C.Edges.size(), '\n');
+        W.Number(C.Edges.Size(), '\n');
         W.Number(C.Directed ? 1 : 0, '\n');
         W.Number(C.Weighted ? 1 : 0, '\n');
         if (C.Weighted) {
-            for (const FeedEdge& E : C.Edges) {
+            C.Edges.ForEach([&W](const FeedEdge& E) {
                 W.Number(E.S, ' ');
                 W.Number(E.Des, ' ');
                 W.Number(E.W, '\n');
-            }
+            });
         } else {
-            for (const FeedEdge& E : C.Edges) {
+            C.Edges.ForEach([&W](const FeedEdge& E) {
                 W.Number(E.S, ' ');
                 W.Number(E.Des, '\n');
-            }
+            });
         }
         if (Opt.HasSource) W.Number(Source, '\n');
     }

@@ -25,12 +25,13 @@
 // real value is taken, exactly, only when it is a whole number in 32-bit range.
 //
 // Costs: one look at each input byte; per edge one probe sequence of the set of pairs seen
-// (LinkSet, expected constant) and, with --relabel, two of the id table; output costs a copy of
-// each byte, written in blocks of WriteBlock bytes. Memory: 12 bytes for every edge written (held
-// until the file ends, because the edge count comes first), the set of pairs seen (8-byte slots,
-// at most 7/10 full), and with --relabel 8 bytes per distinct id plus its table (4-byte slots, at
-// most half full); one block each for reading and writing. Memory that cannot be had is reported
-// ("not enough memory"), status 1.
+// (LinkSet, expected constant; its slot is prefetched a few edges ahead, as the set outgrows the
+// caches) and, with --relabel, two of the id table; output costs a copy of each byte, written in
+// blocks of WriteBlock bytes. Memory: 12 bytes for every edge written (held until the file ends,
+// because the edge count comes first; stored in fixed blocks, never copied), the set of pairs
+// seen (8-byte slots, at most 7/10 full: 11 to 23 bytes a pair), and with --relabel 8 bytes per
+// distinct id plus its table (4-byte slots, at most half full); one block each for reading and
+// writing. Memory that cannot be had is reported ("not enough memory"), status 1.
 //
 // Limits: without --relabel a vertex number is at most 2147483646, so that the count fits the
 // dialogue's 32 bits; with it an id is any whole number below 2^64. At most 2147483647 edges and
