@@ -52,14 +52,6 @@ void FdFeedOutput::Write(const char* Data, std::size_t Size)
     }
 }
 
-std::size_t StringFeedInput::Read(char* Buffer, std::size_t Capacity)
-{
-    const std::size_t Size = std::min({Capacity, Chunk_, Text_.size()});
-    Text_.copy(Buffer, Size);
-    Text_.remove_prefix(Size);
-    return Size;
-}
-
 namespace {
 
 // ---- options -----------------------------------------------------------------------------------

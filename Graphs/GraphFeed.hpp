@@ -82,12 +82,11 @@ private:
 // In memory, for tests: the input handed out at most Chunk bytes a read.
 class StringFeedInput final : public FeedInput {
 public:
-    explicit StringFeedInput(std::string_view Text, std::size_t Chunk = SIZE_MAX) : Text_(Text), Chunk_(Chunk) {}
-    std::size_t Read(char* Buffer, std::size_t Capacity) override;
+    explicit StringFeedInput(std::string_view Text, std::size_t Chunk = SIZE_MAX) : Text_(Text, Chunk) {}
+    std::size_t Read(char* Buffer, std::size_t Capacity) override { return Text_.Read(Buffer, Capacity); }
 
 private:
-    std::string_view Text_;
-    std::size_t Chunk_;
+    StringSource Text_;
 };
 
 class StringFeedOutput final : public FeedOutput {
