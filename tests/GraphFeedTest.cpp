@@ -1,4 +1,5 @@
 #include "GraphFeed.hpp"
+#include "ProcessTest.hpp"
 #include "Programs.hpp"
 
 #include <gtest/gtest.h>
@@ -612,6 +613,33 @@ TEST(Graphfeed, OptionsMayFollowTheFileAndGetoptStartsAfreshEachRun)
     EXPECT_EQ(First.Out, "5\n8\n1\n0\n0 1\n1 0\n0 2\n2 0\n2 1\n1 2\n1 3\n3 1\n4\n");
     EXPECT_EQ(Second.Out, First.Out);
     EXPECT_EQ(Feed({"-"}, "0 1\n").Out, "2\n1\n1\n0\n0 1\n");
+}
+
+// ---- the program as a process ----------------------------------------------------------------------
+
+TEST(GraphfeedProcess, ReadsStandardInputAndWritesStandardOutput)
+{
+    const ProcessResult R = RunProcess(GRAPHFEED_PATH, "0 1\n1 0\n0 1\n");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "2\n2\n1\n0\n0 1\n1 0\n");
+    EXPECT_EQ(R.Err, "graphfeed: left out 1 repeated edge\n");
+}
+
+TEST(GraphfeedProcess, MemoryThatCannotBeHadIsReported)
+{
+#if defined(GRAPHS_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space and report refused allocations themselves";
+#endif
+    // Four million distinct edges: their records and the set of pairs need far more than 64 MiB.
+    std::string Input;
+    Input.reserve(40u << 20);
+    for (int S = 0; S < 2000; ++S)
+        for (int D = 0; D < 2000; ++D) Input += std::to_string(S) + ' ' + std::to_string(D) + '\n';
+    const ProcessResult R = RunProcess(GRAPHFEED_PATH, Input, 64u << 20);
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out, "");
+    EXPECT_EQ(R.Err, "graphfeed: not enough memory to convert (standard input)\n");
 }
 
 } // namespace
