@@ -3,7 +3,8 @@
 // the source index when one is given), so that the file can be piped into any program of the
 // suite. Formats: an edge list ("u v" or "u v w" a line, # and % comments), DIMACS shortest-path
 // files (.gr: c, p sp N M, a U V W, numbered from 1) and Matrix Market coordinate matrices (.mtx:
-// integer, pattern or real, general or symmetric, numbered from 1).
+// integer, pattern or real, general or symmetric, numbered from 1). The command line is read by
+// FeedOptions, the file's lines and numbers by FeedText; this module turns them into edges.
 //
 // What is written is exactly what the dialogue accepts: an edge that it would refuse (a repeat;
 // in an undirected graph the reverse of an edge already written, or a self-loop) is left out and
@@ -17,12 +18,10 @@
 // Nothing is written to the output before the whole file has been read: a line that cannot be
 // read ends the run with "FILE:LINE: what is wrong" on the error stream, status 1 and no output.
 //
-// Reading. The input is read in blocks of ReadBlock bytes and cut into lines at line feeds, each
-// line into fields at blanks, tabs, carriage returns, vertical tabs and form feeds. A line longer
-// than a block is skipped when it is a comment and is an error otherwise, so memory stays fixed
-// whatever the lines hold. Numbers are parsed by hand: vertex ids are whole numbers (an optional
-// sign, then digits, leading zeros allowed) and weights 32-bit whole numbers; a Matrix Market
-// real value is taken, exactly, only when it is a whole number in 32-bit range.
+// Reading (FeedText): lines cut at line feeds, fields at blanks and tabs, a line longer than the
+// read block skipped when it is a comment and an error otherwise. Vertex ids are whole numbers
+// (an optional sign, then digits, leading zeros allowed), weights 32-bit whole numbers; a Matrix
+// Market real value is taken, exactly, only when it is a whole number in 32-bit range.
 //
 // Costs: one look at each input byte; per edge one probe sequence of the set of pairs seen
 // (LinkSet, expected constant; its slot is prefetched a few edges ahead, as the set outgrows the
@@ -39,64 +38,12 @@
 #pragma once
 
 #include "Console.hpp"
+#include "FeedText.hpp"
 
-#include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace graphs {
-
-// Where graphfeed reads and writes. Unlike the console's streams, a failed read or write is told
-// apart from the end of the input: Failure keeps the system's error number (0 while all is well),
-// and a sink that failed drops the rest.
-class FeedInput : public ByteSource {
-public:
-    int Failure = 0;
-};
-
-class FeedOutput : public ByteSink {
-public:
-    int Failure = 0;
-};
-
-// A file descriptor; interrupted calls are repeated. Neither closes its descriptor.
-class FdFeedInput final : public FeedInput {
-public:
-    explicit FdFeedInput(int Fd) : Fd_(Fd) {}
-    std::size_t Read(char* Buffer, std::size_t Capacity) override;
-
-private:
-    int Fd_;
-};
-
-class FdFeedOutput final : public FeedOutput {
-public:
-    explicit FdFeedOutput(int Fd) : Fd_(Fd) {}
-    void Write(const char* Data, std::size_t Size) override;
-
-private:
-    int Fd_;
-};
-
-// In memory, for tests: the input handed out at most Chunk bytes a read.
-class StringFeedInput final : public FeedInput {
-public:
-    explicit StringFeedInput(std::string_view Text, std::size_t Chunk = SIZE_MAX) : Text_(Text, Chunk) {}
-    std::size_t Read(char* Buffer, std::size_t Capacity) override { return Text_.Read(Buffer, Capacity); }
-
-private:
-    StringSource Text_;
-};
-
-class StringFeedOutput final : public FeedOutput {
-public:
-    void Write(const char* Data, std::size_t Size) override { Text.append(Data, Size); }
-    std::string Text;
-};
-
-inline constexpr std::size_t ReadBlock = std::size_t{1} << 20;
-inline constexpr std::size_t WriteBlock = std::size_t{1} << 20;
 
 // The whole program. Args are the command-line arguments after the program's name; a FILE of
 // "-", or none, is read from Stdin, any other is opened by name (and so is the --map file).

@@ -338,7 +338,8 @@ TEST(Graphfeed, TakesARealValueOnlyWhenItIsAWholeNumber)
 TEST(Graphfeed, LinesAcrossReadBlocksAndLongCommentLines)
 {
     // Enough edges that lines straddle the read blocks, and a comment line longer than a block.
-    std::string Input = "# " + std::string(ReadBlock + ReadBlock / 2, 'x') + "\n";
+    std::string Input = "# ";
+    Input.append(ReadBlock + ReadBlock / 2, 'x').append("\n");
     std::string Want;
     constexpr int Edges = 150000;
     for (int I = 0; I < Edges; ++I) {
@@ -346,13 +347,13 @@ TEST(Graphfeed, LinesAcrossReadBlocksAndLongCommentLines)
         Input += Line + "\n";
         Want += Line + "\n";
     }
-    Input += "#" + std::string(ReadBlock, 'y'); // the last line, long, without a line feed
+    Input.append("#").append(ReadBlock, 'y'); // the last line, long, without a line feed
     const FeedRun Got = Feed({}, Input);
     EXPECT_EQ(Got.Status, 0);
     EXPECT_EQ(Got.Err, "");
     EXPECT_EQ(Got.Out, std::to_string(Edges + 1) + "\n" + std::to_string(Edges) + "\n1\n1\n" + Want);
 
-    const FeedRun Long = Feed({}, "0 1\n0 " + std::string(ReadBlock, '1') + "\n");
+    const FeedRun Long = Feed({}, std::string("0 1\n0 ").append(ReadBlock, '1').append("\n"));
     EXPECT_EQ(Long.Status, 1);
     EXPECT_EQ(Long.Out, "");
     EXPECT_EQ(Long.Err, "(standard input):2: the line is longer than 1048576 bytes\n");
