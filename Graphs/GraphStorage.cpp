@@ -18,11 +18,16 @@ std::uint64_t PairKey(std::int32_t Source, std::int32_t Neighbour)
 
 } // namespace
 
-std::size_t LinkSet::Find(std::uint64_t Key) const
+std::size_t LinkSet::Home(std::uint64_t Key) const
 {
     // Fibonacci hashing: the top bits of the product depend on every bit of the key.
+    return static_cast<std::size_t>((Key * 0x9E3779B97F4A7C15u) >> Shift_);
+}
+
+std::size_t LinkSet::Find(std::uint64_t Key) const
+{
     std::size_t Mask = Capacity_ - 1;
-    std::size_t Slot = static_cast<std::size_t>((Key * 0x9E3779B97F4A7C15u) >> Shift_);
+    std::size_t Slot = Home(Key);
     while (Slots_[Slot] != Empty && Slots_[Slot] != Key) Slot = (Slot + 1) & Mask;
     return Slot;
 }
@@ -37,6 +42,12 @@ void LinkSet::Grow()
     Shift_ = 64 - static_cast<unsigned>(std::countr_zero(Capacity_));
     for (std::size_t I = 0; I < NewCapacity; ++I)
         if (NewSlots[I] != Empty) Slots_[Find(NewSlots[I])] = NewSlots[I];
+}
+
+void LinkSet::Prefetch(std::int32_t Source, std::int32_t Neighbour) const
+{
+    if (Capacity_ == 0) return;
+    __builtin_prefetch(&Slots_[Home(PairKey(Source, Neighbour))], 1);
 }
 
 bool LinkSet::Contains(std::int32_t Source, std::int32_t Neighbour) const

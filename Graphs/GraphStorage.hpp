@@ -64,9 +64,13 @@ public:
     bool Add(std::int32_t Source, std::int32_t Neighbour);
     bool Contains(std::int32_t Source, std::int32_t Neighbour) const;
     std::size_t Size() const { return Count_; }
+    // Starts bringing the slot where the pair's search begins into the cache, so that an Add or
+    // Contains of it a little later finds it there. Changes nothing.
+    void Prefetch(std::int32_t Source, std::int32_t Neighbour) const;
 
 private:
     static constexpr std::uint64_t Empty = ~std::uint64_t{0};
+    std::size_t Home(std::uint64_t Key) const; // the slot where the search for Key begins
     std::size_t Find(std::uint64_t Key) const;
     void Grow();
 

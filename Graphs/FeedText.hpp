@@ -1,0 +1,249 @@
+// FeedText: the bytes of graphfeed's files: the streams it reads and writes, the lines and
+// fields of a graph file, the numbers in them, and the blocks of output.
+//
+// Streams: unlike the console's, a failed read or write is told apart from the end of the input.
+// Lines: LineReader reads in blocks of ReadBlock bytes and cuts at line feeds; a line longer than
+// a block is skipped unread when it is a comment, and reported otherwise, so memory stays fixed
+// whatever the lines hold. Fields are cut at blanks, tabs, carriage returns, vertical tabs and
+// form feeds. Numbers are read by hand, in full and exactly: a whole number of any length (its
+// magnitude saturates past 64 bits), and a real value as its digits times a power of ten,
+// without floating point. Writer gathers numbers in blocks of WriteBlock bytes.
+//
+// Costs: a look at each byte read, a copy of each byte written; nothing allocated beyond the
+// two blocks, except the text of a message (Shown).
+#pragma once
+
+#include "Console.hpp"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace graphs {
+
+inline constexpr std::size_t ReadBlock = std::size_t{1} << 20;
+inline constexpr std::size_t WriteBlock = std::size_t{1} << 20;
+
+// Where graphfeed reads and writes. Unlike the console's streams, a failed read or write is told
+// apart from the end of the input: Failure keeps the system's error number (0 while all is well),
+// and a sink that failed drops the rest.
+class FeedInput : public ByteSource {
+public:
+    int Failure = 0;
+};
+
+class FeedOutput : public ByteSink {
+public:
+    int Failure = 0;
+};
+
+// A file descriptor; interrupted calls are repeated. Neither closes its descriptor.
+class FdFeedInput final : public FeedInput {
+public:
+    explicit FdFeedInput(int Fd) : Fd_(Fd) {}
+    std::size_t Read(char* Buffer, std::size_t Capacity) override;
+
+private:
+    int Fd_;
+};
+
+class FdFeedOutput final : public FeedOutput {
+public:
+    explicit FdFeedOutput(int Fd) : Fd_(Fd) {}
+    void Write(const char* Data, std::size_t Size) override;
+
+private:
+    int Fd_;
+};
+
+// In memory, for tests: the input handed out at most Chunk bytes a read.
+class StringFeedInput final : public FeedInput {
+public:
+    explicit StringFeedInput(std::string_view Text, std::size_t Chunk = SIZE_MAX) : Text_(Text, Chunk) {}
+    std::size_t Read(char* Buffer, std::size_t Capacity) override { return Text_.Read(Buffer, Capacity); }
+
+private:
+    StringSource Text_;
+};
+
+class StringFeedOutput final : public FeedOutput {
+public:
+    void Write(const char* Data, std::size_t Size) override { Text.append(Data, Size); }
+    std::string Text;
+};
+
+namespace feed {
+
+constexpr bool IsBlank(char C)
+{
+    return C == ' ' || C == '\t' || C == '\r' || C == '\v' || C == '\f';
+}
+
+struct WholeNumber {
+    bool Negative = false;
+    std::uint64_t Magnitude = 0; // exact unless Beyond
+    bool Beyond = false;         // the magnitude is above 2^64 - 1
+};
+
+// What ReadReal found.
+enum class RealValue { Whole, NotNumber, NotWhole, Beyond };
+
+// Cuts Line into fields at blanks: the first Max are stored, and the count of all is returned.
+inline std::size_t SplitFields(std::string_view Line, std::string_view* Fields, std::size_t Max)
+{
+    std::size_t Count = 0;
+    std::size_t Pos = 0;
+    const std::size_t Size = Line.size();
+    for (;;) {
+        while (Pos < Size && IsBlank(Line[Pos])) ++Pos;
+        if (Pos == Size) return Count;
+        const std::size_t Start = Pos;
+        while (Pos < Size && !IsBlank(Line[Pos])) ++Pos;
+        if (Count < Max) Fields[Count] = Line.substr(Start, Pos - Start);
+        ++Count;
+    }
+}
+
+// A piece of the file as a message shows it: at most 40 bytes, those outside printable ASCII as
+// \xNN, so that a message is always one line of text.
+std::string Shown(std::string_view Field);
+
+// An optional sign and at least one decimal digit, leading zeros allowed; any length is safe.
+inline bool ReadWhole(std::string_view Field, WholeNumber& N)
+{
+    std::size_t I = 0;
+    if (!Field.empty() && (Field[0] == '-' || Field[0] == '+')) {
+        N.Negative = Field[0] == '-';
+        I = 1;
+    }
+    if (I == Field.size()) return false;
+    for (; I < Field.size(); ++I) {
+        const char C = Field[I];
+        if (C < '0' || C > '9') return false;
+        const auto Digit = static_cast<std::uint64_t>(C - '0');
+        if (N.Beyond) continue;
+        if (N.Magnitude > (UINT64_MAX - Digit) / 10) N.Beyond = true;
+        else N.Magnitude = N.Magnitude * 10 + Digit;
+    }
+    return true;
+}
+
+// A count of a header: a whole number from 0 to Most, no sign.
+bool ReadCount(std::string_view Field, std::uint64_t Most, std::uint64_t& Count);
+
+// The 32-bit value of N, or false when it lies outside.
+inline bool ToWeight(const WholeNumber& N, std::int32_t& W)
+{
+    const std::uint64_t Limit = N.Negative ? std::uint64_t{2147483648} : std::uint64_t{2147483647};
+    if (N.Beyond || N.Magnitude > Limit) return false;
+    W = static_cast<std::int32_t>(N.Negative ? -static_cast<std::int64_t>(N.Magnitude)
+                                             : static_cast<std::int64_t>(N.Magnitude));
+    return true;
+}
+
+// A real value as Matrix Market writes one: an optional sign, digits with an optional decimal
+// point (a digit on at least one side of it), an optional exponent (e or E, an optional sign,
+// digits). It is taken exactly, as its significant digits times a power of ten, without
+// floating point: the value is whole when no significant digit stands after the point.
+RealValue ReadReal(std::string_view Field, std::int32_t& W);
+
+// Numbers gathered in a block of WriteBlock bytes and handed to the sink a block at a time.
+class Writer {
+public:
+    explicit Writer(ByteSink& Sink) : Sink_(Sink), Buffer_(std::make_unique_for_overwrite<char[]>(WriteBlock)) {}
+    ~Writer() { Flush(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    template <typename T> void Number(T Value, char After)
+    {
+        if (WriteBlock - Used_ < 24) Flush();
+        char* const Begin = Buffer_.get() + Used_;
+        auto [End, Ec] = std::to_chars(Begin, Buffer_.get() + WriteBlock, Value);
+        (void)Ec; // 24 bytes always hold a 64-bit number and its separator
+        *End++ = After;
+        Used_ = static_cast<std::size_t>(End - Buffer_.get());
+    }
+
+    void Flush()
+    {
+        if (Used_ > 0) Sink_.Write(Buffer_.get(), Used_);
+        Used_ = 0;
+    }
+
+private:
+    ByteSink& Sink_;
+    std::unique_ptr<char[]> Buffer_;
+    std::size_t Used_ = 0;
+};
+
+// Cuts the input into lines, handed out without their line feed and valid until the next call.
+// A line too long for the block is passed to IsComment(start of the line, its number): when that
+// says yes, the rest of the line is skipped unread; otherwise the result is TooLong.
+class LineReader {
+public:
+    enum class Result { Line, TooLong, End, Failed };
+
+    explicit LineReader(FeedInput& In) : In_(In), Buffer_(std::make_unique_for_overwrite<char[]>(ReadBlock)) {}
+
+    template <typename CommentTest> Result Next(std::string_view& Line, const CommentTest& IsComment)
+    {
+        for (;;) {
+            char* const Data = Buffer_.get();
+            const auto* Feed = static_cast<const char*>(std::memchr(Data + Begin_, '\n', End_ - Begin_));
+            if (Skipping_) {
+                if (!Feed) {
+                    Begin_ = End_ = 0;
+                } else {
+                    Begin_ = static_cast<std::size_t>(Feed - Data) + 1;
+                    Skipping_ = false;
+                    continue;
+                }
+            } else if (Feed) {
+                Line = std::string_view(Data + Begin_, static_cast<std::size_t>(Feed - Data) - Begin_);
+                Begin_ = static_cast<std::size_t>(Feed - Data) + 1;
+                ++Number_;
+                return Result::Line;
+            } else if (Ended_) {
+                if (Begin_ == End_) return In_.Failure != 0 ? Result::Failed : Result::End;
+                Line = std::string_view(Data + Begin_, End_ - Begin_); // the last line has no line feed
+                Begin_ = End_;
+                ++Number_;
+                return Result::Line;
+            } else {
+                std::memmove(Data, Data + Begin_, End_ - Begin_);
+                End_ -= Begin_;
+                Begin_ = 0;
+                if (End_ == ReadBlock) {
+                    ++Number_;
+                    if (!IsComment(std::string_view(Data, End_), Number_)) return Result::TooLong;
+                    Skipping_ = true;
+                    Begin_ = End_ = 0;
+                }
+            }
+            if (Ended_) return In_.Failure != 0 ? Result::Failed : Result::End;
+            const std::size_t Got = In_.Read(Data + End_, ReadBlock - End_);
+            if (Got == 0) Ended_ = true;
+            End_ += Got;
+        }
+    }
+
+    // The number of the line last handed out (from 1), or of the lines read at the end.
+    std::uint64_t Number() const { return Number_; }
+
+private:
+    FeedInput& In_;
+    std::unique_ptr<char[]> Buffer_;
+    std::size_t Begin_ = 0; // the unread bytes are Begin_ .. End_ of the block
+    std::size_t End_ = 0;
+    bool Ended_ = false;
+    bool Skipping_ = false; // inside a long comment line
+    std::uint64_t Number_ = 0;
+};
+
+} // namespace feed
+} // namespace graphs

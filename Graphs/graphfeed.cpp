@@ -1,0 +1,16 @@
+// graphfeed: reads a graph file (an edge list, a DIMACS .gr file or a Matrix Market .mtx file)
+// and writes the answers of the graph dialogue for it, for piping into the other programs.
+#include "Console.hpp"
+#include "GraphFeed.hpp"
+
+#include <string_view>
+#include <vector>
+
+int main(int Argc, char** Argv)
+{
+    const std::vector<std::string_view> Args(Argv + 1, Argv + Argc);
+    graphs::FdFeedInput In(0);
+    graphs::FdFeedOutput Out(1);
+    graphs::FdSink Err(2);
+    return graphs::GraphfeedMain(Args, In, Out, Err);
+}
