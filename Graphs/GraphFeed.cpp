@@ -620,7 +620,7 @@ int GraphfeedMain(std::span<const std::string_view> Args, FeedInput& Stdin, Feed
     switch (ParseOptions(Args, Opt, Problem)) {
     case Request::Help: Out.Write(Usage().data(), Usage().size()); return Out.Failure == 0 ? 0 : 1;
     case Request::Version: {
-        const std::string Text = "graphfeed " GRAPHS_VERSION "\n";
+        const std::string Text = "graphfeed (Graph walks) " GRAPHS_VERSION "\n";
         Out.Write(Text.data(), Text.size());
         return Out.Failure == 0 ? 0 : 1;
     }

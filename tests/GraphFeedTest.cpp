@@ -566,7 +566,7 @@ TEST(Graphfeed, HelpAndVersion)
     }
     const FeedRun Version = Feed({"--version"});
     EXPECT_EQ(Version.Status, 0);
-    EXPECT_EQ(Version.Out, "graphfeed " GRAPHS_VERSION "\n");
+    EXPECT_EQ(Version.Out, "graphfeed (Graph walks) " GRAPHS_VERSION "\n");
     EXPECT_EQ(Version.Err, "");
 }
 
