@@ -285,28 +285,10 @@ void ClockTrace::operator()(const VertexDiscovered& E)
 
 void ClockTrace::operator()(const EdgeExamined& E)
 {
-    std::string_view Class;
+    // By EdgeClass, in its order.
+    static constexpr std::string_view Classes[] = {"tree", "back", "forward", "cross", "tree, seen again", "back, seen again"};
+    std::string_view Class = Classes[static_cast<int>(E.Class)];
     std::string_view Colour = E.V.Color == 'W' ? "white" : E.V.Color == 'G' ? "grey" : "black";
-    switch (E.Class) {
-    case EdgeClass::Tree:
-        Class = "tree";
-        break;
-    case EdgeClass::Back:
-        Class = "back";
-        break;
-    case EdgeClass::Forward:
-        Class = "forward";
-        break;
-    case EdgeClass::Cross:
-        Class = "cross";
-        break;
-    case EdgeClass::TreeAgain:
-        Class = "tree, seen again";
-        break;
-    case EdgeClass::BackAgain:
-        Class = "back, seen again";
-        break;
-    }
     Line(Io_) << "  edge " << E.U << Arrow(G_) << E.V << ": " << Class << " (" << E.V << " " << Colour << ")";
 }
 

@@ -7,8 +7,8 @@
 // directed graph as "V0 -> V1" and of an undirected one as "V0 - V1". A heap or a queue shows at
 // most its first 32 entries, then "and N more". The lines, on the worked examples:
 //
-//   netdump      edge 1 accepted: V0 -> V1 (W = 10)
-//                edge 2 refused: 0 -> 7, vertex 7 is out of range 0 to 4
+//   netdump      edge 1 accepted: V0 -> V1 (W = 4)
+//                edge 2 refused: 0 -> 7, vertex 7 is out of range 0 to 3
 //                edge 2 refused: V0 -> V1 (W = 5), V1 is already in the list of V0
 //   heappaths    start: source V0, D 0
 //                  heap: V0 (0), V1 (2000000000), V2 (2000000000)
@@ -31,6 +31,8 @@
 //                  edge V0 -> V1: tree (V1 white)
 //                time 4: finish V2
 //
+// netdump writes the numbers of a refused edge as they were given when one is out of range (they
+// name no vertex), and no weight for an unweighted graph, whose weight is never asked.
 // relaxpaths' edges are numbered from 1 in the order entered and always drawn with "->", since
 // they are relaxed only in the direction entered. When the check finds no edge but a sum lay
 // below the 32-bit range, the lines "check pass: no edge can lower a distance, but some sums lie

@@ -554,7 +554,9 @@ std::string CheckPicture(const ProgramForm& Form, const Dialogue& D, bool Direct
     for (const EdgeRecord& E : D.Edges) {
         std::string Line = "  V" + std::to_string(E.S) + (Directed ? " -> V" : " -- V") + std::to_string(E.Des);
         if (I >= Lines.size() || !Lines[I].starts_with(Line)) return "no edge line for" + Line + " in the picture";
-        if (Lines[I].find("color=red") != std::string_view::npos) Red.push_back({E.S, E.Des});
+        // color=red itself, not fontcolor=red.
+        if (Lines[I].find(" color=red") != std::string_view::npos || Lines[I].find("[color=red") != std::string_view::npos)
+            Red.push_back({E.S, E.Des});
         ++I;
     }
     if (I + 1 != Lines.size()) return "lines after the edges in the picture: " + Shown(Lines[I]);
@@ -598,13 +600,13 @@ Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& T
     return Result;
 }
 
-std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Transcript& Plain)
+namespace {
+
+// The watched run (its streams and status in Watched, its trace already through Trace) against
+// Plain.
+std::string CheckWatchedParts(const ProgramForm& Form, const Dialogue& D, const Transcript& Plain, const Transcript& Watched,
+    const TraceLines& Trace, std::string_view Picture)
 {
-    const ProgramForm& Form = *FindForm(Row.Name);
-    Dialogue D = ExpectDialogue(Form, CutTokens(Input));
-    TraceLines Trace(Form, D.NoOfV);
-    StringSink Picture;
-    Transcript Watched = RunWatched(Row, Input, Trace, Picture);
     if (Watched.Status != Plain.Status) return "watched, the run ends with another status";
     if (Watched.Out != Plain.Out) return Mismatch("watched, standard output", Watched.Out, Plain.Out);
     if (Watched.Err != Plain.Err) return Mismatch("watched, standard error", Watched.Err, Plain.Err);
@@ -614,7 +616,7 @@ std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Tr
     bool Cycle = Form.MayFindNegativeCycle && Plain.Err.ends_with("\nNegative cycle in the graph!") && Plain.Status == 0;
     std::size_t Header = Plain.Out.rfind(Form.Header);
     bool Listed = Plain.Status == 0 && Header != std::string::npos;
-    if (!Cycle && !Listed) return Picture.Text.empty() ? "" : "a picture without a listing";
+    if (!Cycle && !Listed) return Picture.empty() ? "" : "a picture without a listing";
     if (Cycle) {
         if (std::string Wrong = CheckCycleLine(D, Trace.CycleLine); !Wrong.empty()) return Wrong;
     } else if (!Trace.CycleLine.empty()) {
@@ -624,7 +626,28 @@ std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Tr
     // the dialogue was given.
     if (Trace.Empty && (Form.AsksSource || (Form.Vertices == VertexForm::Timed && D.NoOfV > 0))) return "no trace of a run that went through";
     std::string_view Listing = Listed ? std::string_view(Plain.Out).substr(Header + Form.Header.size()) : std::string_view();
-    return CheckPicture(Form, D, D.Directed, Listing, Cycle ? Trace.CycleLine : std::string(), Picture.Text);
+    return CheckPicture(Form, D, D.Directed, Listing, Cycle ? Trace.CycleLine : std::string(), Picture);
+}
+
+} // namespace
+
+std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Transcript& Plain)
+{
+    const ProgramForm& Form = *FindForm(Row.Name);
+    Dialogue D = ExpectDialogue(Form, CutTokens(Input));
+    TraceLines Trace(Form, D.NoOfV);
+    StringSink Picture;
+    Transcript Watched = RunWatched(Row, Input, Trace, Picture);
+    return CheckWatchedParts(Form, D, Plain, Watched, Trace, Picture.Text);
+}
+
+std::string CheckWatchedRun(const ProgramForm& Form, std::string_view Input, const Transcript& Plain, const Transcript& Watched,
+    std::string_view Trace, std::string_view Picture)
+{
+    Dialogue D = ExpectDialogue(Form, CutTokens(Input));
+    TraceLines Lines(Form, D.NoOfV);
+    Lines.Write(Trace.data(), Trace.size());
+    return CheckWatchedParts(Form, D, Plain, Watched, Lines, Picture);
 }
 
 const ProgramForm* FindForm(std::string_view Name)

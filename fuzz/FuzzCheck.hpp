@@ -104,6 +104,11 @@ Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& T
 // input without options, as above. Empty when all is well, else what is wrong.
 std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Transcript& Plain);
 
+// The same check of a watched run already made: Watched its streams and status, Trace and
+// Picture what it wrote.
+std::string CheckWatchedRun(const ProgramForm& Form, std::string_view Input, const Transcript& Plain, const Transcript& Watched,
+    std::string_view Trace, std::string_view Picture);
+
 // The whole of a fuzz target: caps the vertex count, runs the program twice, checks, runs it
 // watched and checks that, and aborts with a message on stderr on the first fault, so that the
 // fuzzer keeps the input. Returns 0.

@@ -34,8 +34,13 @@ std::vector<std::string> DrawnEdges(std::string_view Dot)
         bool Plain = true;
         for (auto [Attribute, Word] : {std::pair{"style=bold", "bold"}, {"style=dashed", "dashed"}, {"style=dotted", "dotted"},
                                        {"color=gray55", "grey"}, {"color=red", "red"}}) {
-            if (Line.find(Attribute) == std::string::npos) continue;
-            Drawn += std::string(" ") + Word;
+            // The attribute itself, not one that ends with it (fontcolor=red).
+            std::string Spaced(1, ' ');
+            Spaced.append(Attribute);
+            std::string Opening(1, '[');
+            Opening.append(Attribute);
+            if (Line.find(Spaced) == std::string::npos && Line.find(Opening) == std::string::npos) continue;
+            Drawn.append(" ").append(Word);
             Plain = false;
         }
         if (Plain) Drawn += " plain";

@@ -37,6 +37,23 @@ std::vector<std::string> LinesOf(const std::string& Text)
     return Lines;
 }
 
+// The trace of Row's run on Input, a line an entry.
+std::vector<std::string> TracedLines(const ProgramRow& Row, const std::string& Input)
+{
+    StringSink Trace;
+    StringSink Picture;
+    fuzz::RunWatched(Row, Input, Trace, Picture);
+    return LinesOf(Trace.Text);
+}
+
+// A star: V0 leads to each of Leaves more vertices, directed, weight 1 when weighted; source V0.
+std::string Star(int Leaves, bool Weighted)
+{
+    std::string Input = std::to_string(Leaves + 1) + " " + std::to_string(Leaves) + (Weighted ? " 1 1" : " 1 0");
+    for (int I = 1; I <= Leaves; ++I) Input += " 0 " + std::to_string(I) + (Weighted ? " 1" : "");
+    return Input + " 0";
+}
+
 class TraceCase : public testing::TestWithParam<fs::path> {};
 
 TEST_P(TraceCase, ShowsEveryStepAndDrawsTheResult)
@@ -68,14 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TraceCase, testing::ValuesIn(CaseFiles(TRACE_DIR
 
 TEST(Trace, AHeapOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
 {
-    // V0 leads to 40 others, all at weight 1: after the first step the heap holds 40 vertices.
-    std::string Input = "41 40 1 1";
-    for (int I = 1; I <= 40; ++I) Input += " 0 " + std::to_string(I) + " 1";
-    Input += " 0";
-    StringSink Trace;
-    StringSink Picture;
-    fuzz::RunWatched(Heappaths, Input, Trace, Picture);
-    std::vector<std::string> Lines = LinesOf(Trace.Text);
+    // After the first step the heap holds the 40 leaves.
+    std::vector<std::string> Lines = TracedLines(Heappaths, Star(40, true));
     ASSERT_GT(Lines.size(), 44u);
     EXPECT_TRUE(Lines[1].ends_with(" and 9 more")) << Lines[1];
     const std::string& After = Lines[43]; // start, heap, step 1, 40 lowerings, heap
@@ -87,13 +98,7 @@ TEST(Trace, AHeapOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
 
 TEST(Trace, AQueueOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
 {
-    std::string Input = "41 40 1 0";
-    for (int I = 1; I <= 40; ++I) Input += " 0 " + std::to_string(I);
-    Input += " 0";
-    StringSink Trace;
-    StringSink Picture;
-    fuzz::RunWatched(Levelwalk, Input, Trace, Picture);
-    std::vector<std::string> Lines = LinesOf(Trace.Text);
+    std::vector<std::string> Lines = TracedLines(Levelwalk, Star(40, false));
     ASSERT_GT(Lines.size(), 43u);
     EXPECT_EQ(Lines[43], "  queue: V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V21, "
                          "V22, V23, V24, V25, V26, V27, V28, V29, V30, V31, V32 and 8 more (Front 0, Rear 39)");
@@ -101,18 +106,13 @@ TEST(Trace, AQueueOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
 
 TEST(Trace, ADirectedRefusalNamesTheNumbersGivenAndTheList)
 {
-    StringSink Trace;
-    StringSink Picture;
-    fuzz::RunWatched(Netdump, "2 1 1 0  -1 1  0 1  0 1", Trace, Picture);
-    EXPECT_EQ(Trace.Text, "edge 1 refused: -1 -> 1, vertex -1 is out of range 0 to 1\nedge 1 accepted: V0 -> V1\n");
-    StringSink None;
-    fuzz::RunWatched(Netdump, "0 1 1 0  0 0", None, Picture);
-    EXPECT_EQ(None.Text, "edge 1 refused: 0 -> 0, vertex 0 is out of range: there are no vertices\n");
-    StringSink Twice;
-    fuzz::RunWatched(Netdump, "2 2 1 1  0 1 3  0 1 4  1 0 5", Twice, Picture);
-    EXPECT_EQ(Twice.Text,
-        "edge 1 accepted: V0 -> V1 (W = 3)\nedge 2 refused: V0 -> V1 (W = 4), V1 is already in the list of V0\n"
-        "edge 2 accepted: V1 -> V0 (W = 5)\n");
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(TracedLines(Netdump, "2 1 1 0  -1 1  0 1  0 1"),
+        (Lines{"edge 1 refused: -1 -> 1, vertex -1 is out of range 0 to 1", "edge 1 accepted: V0 -> V1"}));
+    EXPECT_EQ(TracedLines(Netdump, "0 1 1 0  0 0"), (Lines{"edge 1 refused: 0 -> 0, vertex 0 is out of range: there are no vertices"}));
+    EXPECT_EQ(TracedLines(Netdump, "2 2 1 1  0 1 3  0 1 4  1 0 5"),
+        (Lines{"edge 1 accepted: V0 -> V1 (W = 3)", "edge 2 refused: V0 -> V1 (W = 4), V1 is already in the list of V0",
+            "edge 2 accepted: V1 -> V0 (W = 5)"}));
 }
 
 // ---- properties on random graphs ----------------------------------------------------------------
