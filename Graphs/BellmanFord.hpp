@@ -30,10 +30,11 @@
 // distance was last lowered can name the cycle (RelaxationRecord does): once the check finds an
 // edge that still lowers its head, the walk back from that head, first along that edge and then
 // along the recorded edges, lands on a negative cycle within NoOfV steps. (A vertex lowered in
-// pass k has a walk of at least k recorded edges behind it, and the tail of the edge that the
-// check finds was lowered in the last pass, so the walk is longer than the vertex count and must
-// close a cycle; every cycle of recorded edges is negative, because its edge recorded last was
-// recorded when it lowered its head strictly.) The exact search keeps such edges of its own,
+// pass k has a walk of at least k recorded edges behind it, since the edge that lowered it could
+// do so only because its tail had been lowered since the pass before; the tail of the edge that
+// the check finds was lowered in the last pass, NoOfV - 1, so the walk behind that edge has at
+// least NoOfV edges and must close a cycle. Every cycle of recorded edges is negative, because
+// its edge recorded last was recorded when it lowered its head strictly.) The exact search keeps such edges of its own,
 // for its 64-bit distances, and gives the edge it stopped at. CycleBehind makes that walk.
 #pragma once
 

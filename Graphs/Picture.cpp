@@ -1,11 +1,10 @@
 #include "Picture.hpp"
 
-#include <memory>
-#include <new>
 
 namespace graphs {
 
-Picture::Picture(const Graph& G, PictureKind Kind, std::string_view Name) : G_(G), Kind_(Kind), Name_(Name)
+Picture::Picture(const Graph& G, PictureKind Kind, std::string_view Name, ByteSink& Sink)
+    : G_(G), Kind_(Kind), Name_(Name), Out_(std::make_unique<WriteBlock>(Sink))
 {
     auto Count = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
     if (Kind == PictureKind::HeapDistances) LoweredFrom_.assign(Count, -1);
@@ -50,10 +49,9 @@ void Value(WriteBlock& Out, std::int32_t D)
 
 } // namespace
 
-void Picture::Write(ByteSink& Sink) const
+void Picture::Write()
 {
-    auto Out = std::unique_ptr<WriteBlock>(new (std::nothrow) WriteBlock(Sink));
-    if (!Out) return;
+    WriteBlock* Out = Out_.get();
     const bool Directed = G_.Dir != 0;
     Out->Text(Directed ? "digraph \"" : "graph \"");
     Out->Text(Name_);
@@ -156,6 +154,7 @@ void Picture::Write(ByteSink& Sink) const
         Out->Text("];\n");
     }
     Out->Text("}\n");
+    Out->Flush();
 }
 
 } // namespace graphs

@@ -17,9 +17,8 @@
 //   descendant when its tail's span holds its head's, across otherwise); all other edges plain.
 //
 // The file renders as it is: dot -Tsvg FILE > picture.svg. Costs: Write takes time in proportion
-// to the vertices and edges and writes through one block; a Picture keeps 4 bytes a vertex for
-// heappaths and relaxpaths (std::bad_alloc at construction when they cannot be had), nothing for
-// the others.
+// to the vertices and edges and writes through one block, taken at construction with the 4 bytes
+// a vertex that heappaths' and relaxpaths' pictures keep.
 #pragma once
 
 #include "BellmanFord.hpp"
@@ -29,6 +28,7 @@
 #include "Graph.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,7 +46,9 @@ enum class PictureKind {
 
 class Picture {
 public:
-    Picture(const Graph& G, PictureKind Kind, std::string_view Name);
+    // The picture of G, drawn as Kind under the graph name Name, to be written to Sink. Throws
+    // std::bad_alloc when its block or its arrays cannot be had.
+    Picture(const Graph& G, PictureKind Kind, std::string_view Name, ByteSink& Sink);
 
     void operator()(const HeapBuilt& E) { Source_ = &E.Source; }
     void operator()(const DistanceLowered& E) { LoweredFrom_[static_cast<std::size_t>(E.V.V)] = E.U.V; }
@@ -60,8 +62,8 @@ public:
     {
     }
 
-    // The DOT graph of the records as they now stand, to Sink.
-    void Write(ByteSink& Sink) const;
+    // Writes the DOT graph of the records as they now stand, and hands it to the sink.
+    void Write();
 
 private:
     const Graph& G_;
@@ -70,6 +72,7 @@ private:
     const Vertex* Source_ = nullptr;
     std::vector<std::int32_t> LoweredFrom_;       // heappaths: the vertex that last lowered each, -1 none
     std::optional<RelaxationRecord> Relaxed_; // relaxpaths
+    std::unique_ptr<WriteBlock> Out_;
 };
 
 } // namespace graphs

@@ -130,7 +130,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     std::unique_ptr<Picture> Drawing;
     if (Options.Dot != nullptr) {
         try {
-            Drawing = std::make_unique<Picture>(*G, Row.Drawn, Row.Name);
+            Drawing = std::make_unique<Picture>(*G, Row.Drawn, Row.Name, *Options.Dot);
         } catch (const std::bad_alloc&) {
             Io.Message("\nOut of memory: no room for the picture.\n");
             return 1;
@@ -142,7 +142,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         break;
     case Outcome::NegativeCycle:
         Io.Message("\nNegative cycle in the graph!");
-        if (Drawing) Drawing->Write(*Options.Dot);
+        if (Drawing) Drawing->Write();
         return 0;
     case Outcome::OutOfMemory:
         Io.Message(Row.OutOfMemory);
@@ -155,7 +155,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     Row.Print(Io, *G);
     if (Drawing) {
         Io.Flush(); // the listing first, then the picture
-        Drawing->Write(*Options.Dot);
+        Drawing->Write();
     }
     return 0;
 }

@@ -81,6 +81,25 @@ TEST_P(TraceCase, ShowsEveryStepAndDrawsTheResult)
 INSTANTIATE_TEST_SUITE_P(Cases, TraceCase, testing::ValuesIn(CaseFiles(TRACE_DIR)),
     [](const testing::TestParamInfo<fs::path>& Info) { return CaseName(Info.param, TRACE_DIR); });
 
+// The pictures of every recorded run (the transcript cases), drawn at once.
+TEST(Picture, EveryTranscriptCaseIsDrawnWithoutAWord)
+{
+    std::string All;
+    int Drawn = 0;
+    for (const fs::path& Path : CaseFiles(TRANSCRIPT_DIR)) {
+        Case C = ReadCase(Path);
+        const ProgramRow* Row = FindProgram(C.Program);
+        ASSERT_NE(Row, nullptr) << Path;
+        StringSink Trace;
+        StringSink Picture;
+        fuzz::RunWatched(*Row, C.Sections["stdin"], Trace, Picture);
+        All += Picture.Text;
+        Drawn += Picture.Text.empty() ? 0 : 1;
+    }
+    EXPECT_GT(Drawn, 30);
+    EXPECT_EQ(DotMessages(All), "");
+}
+
 // ---- details of the trace -----------------------------------------------------------------------
 
 TEST(Trace, AHeapOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
@@ -140,10 +159,10 @@ RandomEdges RandomDirected(std::mt19937& Random, std::int32_t Most, std::int32_t
 template <typename Search>
 std::string Drawn(const Graph& G, PictureKind Kind, Search&& Run)
 {
-    Picture P(G, Kind, "test");
-    Run(P);
     StringSink Out;
-    P.Write(Out);
+    Picture P(G, Kind, "test", Out);
+    Run(P);
+    P.Write();
     return Out.Text;
 }
 
