@@ -508,13 +508,16 @@ std::string CheckCycleLine(const Dialogue& D, std::string_view Line)
     return {};
 }
 
-// The value after Lead in the listing's block of V: "\nD(V%d) = " or "\nF(V%d) = ".
-bool ListedValue(std::string_view Listing, std::string_view Lead, std::int32_t V, std::int32_t& Value)
+// The value after Lead in the listing's block of V: "\nD(V%d) = " or "\nF(V%d) = ", looked for
+// from From on (the blocks come in order, so a caller going through them in order goes through the
+// listing once), which is moved past it.
+bool ListedValue(std::string_view Listing, std::size_t& From, std::string_view Lead, std::int32_t V, std::int32_t& Value)
 {
     std::string Key = std::string(Lead) + std::to_string(V) + ") = ";
-    std::size_t At = Listing.find(Key);
+    std::size_t At = Listing.find(Key, From);
     if (At == std::string_view::npos) return false;
-    Reader R(Listing.substr(At + Key.size()));
+    From = At + Key.size();
+    Reader R(Listing.substr(From));
     return R.TakeInt(Value);
 }
 
@@ -537,6 +540,7 @@ std::string CheckPicture(const ProgramForm& Form, const Dialogue& D, bool Direct
     std::size_t I = 1;
     while (I + 1 < Lines.size() && !Lines[I].starts_with("  V")) ++I;
     std::int32_t N = std::max(D.NoOfV, 0);
+    std::size_t Read = 0; // where the listing is read
     for (std::int32_t V = 0; V < N; ++V, ++I) {
         std::string Name = "V" + std::to_string(V);
         if (I >= Lines.size() || !Lines[I].starts_with("  " + Name + " [label=\"" + Name)) return "no node line for " + Name + " in the picture";
@@ -545,7 +549,7 @@ std::string CheckPicture(const ProgramForm& Form, const Dialogue& D, bool Direct
         for (auto [Lead, Shown] : {std::pair{"\nD(V", "\\nD = "}, std::pair{"\nF(V", "\\nF = "}}) {
             if (Shown[2] == 'F' && Form.Vertices != VertexForm::Timed) continue;
             std::int32_t Value = 0;
-            if (!ListedValue(Listing, Lead, V, Value)) return "no listed value for " + Name;
+            if (!ListedValue(Listing, Read, Lead, V, Value)) return "no listed value for " + Name;
             Label += std::string(Shown) + (Value == Marker ? std::string("\u221e") : std::to_string(Value));
         }
         if (!Lines[I].starts_with("  " + Name + " [label=\"" + Label + "\"")) return "the picture labels " + Name + " otherwise than the listing: " + Shown(Lines[I]);
