@@ -51,12 +51,24 @@ public:
     Picture(const Graph& G, PictureKind Kind, std::string_view Name, ByteSink& Sink);
 
     void operator()(const HeapBuilt& E) { Source_ = &E.Source; }
-    void operator()(const DistanceLowered& E) { LoweredFrom_[static_cast<std::size_t>(E.V.V)] = E.U.V; }
+    void operator()(const DistanceLowered& E)
+    {
+        if (!LoweredFrom_.empty()) LoweredFrom_[static_cast<std::size_t>(E.V.V)] = E.U.V;
+    }
     void operator()(const SearchStarted& E) { Source_ = &E.Source; }
     void operator()(const RelaxationStarted& E) { Source_ = &E.Source; }
-    void operator()(const EdgeLowered& E) { (*Relaxed_)(E); }
-    void operator()(const CheckFoundEdge& E) { (*Relaxed_)(E); }
-    void operator()(const ExactSearchDone& E) { (*Relaxed_)(E); }
+    void operator()(const EdgeLowered& E)
+    {
+        if (Relaxed_) (*Relaxed_)(E);
+    }
+    void operator()(const CheckFoundEdge& E)
+    {
+        if (Relaxed_) (*Relaxed_)(E);
+    }
+    void operator()(const ExactSearchDone& E)
+    {
+        if (Relaxed_) (*Relaxed_)(E);
+    }
     template <typename Event>
     void operator()(const Event&)
     {

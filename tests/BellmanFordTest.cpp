@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <span>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -199,6 +200,19 @@ void ExpectACycle(const Graph& G, const NegativeCycle* Cycle, const std::string&
     for (std::int32_t K : Cycle->Edges) EXPECT_LE(G.E[static_cast<std::size_t>(Cycle->Edges[0])]->S->V, G.E[static_cast<std::size_t>(K)]->S->V) << Where;
 }
 
+// Tries edges with both ends at random (self-loops and repeated pairs occur; the graph keeps the
+// first of a pair) and weights drawn from Weights.
+std::vector<TestEdge> RandomEdgeList(std::mt19937& Random, std::int32_t Count, std::size_t Tries, std::span<const std::int32_t> Weights)
+{
+    std::vector<TestEdge> Edges;
+    for (std::size_t K = 0; K < Tries; ++K) {
+        std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        Edges.push_back({S, Des, Weights[Random() % Weights.size()]});
+    }
+    return Edges;
+}
+
 TEST(NegativeCycle, IsFoundBehindEveryCycleReportedAtBothEndsOfTheRange)
 {
     // As above: weights at both ends of the range make cycles that sink to the least value, which
@@ -209,13 +223,7 @@ TEST(NegativeCycle, IsFoundBehindEveryCycleReportedAtBothEndsOfTheRange)
     int Exact = 0;
     for (int Round = 0; Round < 4000; ++Round) {
         std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 8);
-        std::vector<TestEdge> Edges;
-        std::size_t Tries = Random() % 16;
-        for (std::size_t K = 0; K < Tries; ++K) {
-            std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            Edges.push_back({S, Des, Weights[Random() % std::size(Weights)]});
-        }
+        std::vector<TestEdge> Edges = RandomEdgeList(Random, Count, Random() % 16, Weights);
         auto G = BuildGraph(Count, Edges);
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         RelaxationRecord Record(*G);
@@ -270,14 +278,7 @@ TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
     for (int Round = 0; Round < 900; ++Round) {
         const std::vector<std::int32_t>& Weights = Round % 3 == 2 ? Extreme : Small;
         std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 30);
-        std::vector<TestEdge> Edges;
-        std::size_t Tries = Random() % static_cast<std::size_t>(3 * Count + 1);
-        for (std::size_t K = 0; K < Tries; ++K) {
-            // Ends at random: self-loops and repeated pairs (the graph keeps the first) occur.
-            std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            Edges.push_back({S, Des, Weights[Random() % Weights.size()]});
-        }
+        std::vector<TestEdge> Edges = RandomEdgeList(Random, Count, Random() % static_cast<std::size_t>(3 * Count + 1), Weights);
         bool Directed = Round % 4 != 3;
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         auto Every = BuildGraph(Count, Edges, Directed);
