@@ -13,10 +13,19 @@
 // search returns, taken without throwing. When it cannot be had, Enqueue is handed a null array,
 // reports "\nNULL Queue was passed." and the search ends at once: the source stays 'G' at depth 0
 // and the other vertices stay white, and the listing follows as usual.
+//
+// Watching. The search reports its steps to an observer (Observer.hpp), in this order:
+// SearchStarted once the source is queued (or refused, with a null array); then, for every
+// vertex taken from the queue, TakenFromQueue, one VertexReached for each white neighbour, in
+// list order, once it is grey with its D and P and queued, and StepFinished once the vertex is
+// 'B'. The events carry a view of the queue (Queue.hpp) as it then stands. The plain functions
+// are these with NullObserver.
 #pragma once
 
 #include "Console.hpp"
 #include "Graph.hpp"
+#include "Observer.hpp"
+#include "Queue.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -37,5 +46,83 @@ Vertex* SearchStep(Console& Io, Vertex** Q);
 
 // Searches G from its vertex S, overwriting D, Color and P of every vertex.
 void BFS(Console& Io, Graph& G, Vertex* S);
+
+// ---- the watched search ----------------------------------------------------------------------
+
+struct SearchStarted {
+    const Vertex& Source;
+    QueueView Queue;
+};
+
+struct TakenFromQueue {
+    const Vertex& U;
+};
+
+// V, a white neighbour of U, is now grey with depth V.D and predecessor U, at the queue's rear.
+struct VertexReached {
+    const Vertex& U;
+    const Vertex& V;
+};
+
+// U is 'B'; Queue is what the search goes on with.
+struct StepFinished {
+    const Vertex& U;
+    QueueView Queue;
+};
+
+namespace detail {
+
+// Reaches every white neighbour of U, in list order, one level deeper than U.
+template <typename Observer>
+void VisitNeighbours(Console& Io, Vertex** Q, Vertex* U, Observer&& Watch)
+{
+    for (AdjNode* Pt = U->Adj; Pt != nullptr; Pt = Pt->Next) {
+        Vertex* Next = Pt->V;
+        if (Next->Color != 'W') continue;
+        Next->Color = 'G';
+        Next->D = U->D + 1;
+        Next->P = U;
+        Enqueue(Io, Q, Next);
+        Watch(VertexReached{*U, *Next});
+    }
+}
+
+} // namespace detail
+
+template <typename Observer>
+void StartSearch(Console& Io, Graph& G, Vertex* S, Vertex** Q, Observer&& Watch)
+{
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Vertex* V = G.V[I];
+        V->Color = 'W';
+        V->D = InfinityMarker;
+        V->P = nullptr;
+    }
+    S->Color = 'G';
+    S->D = 0;
+    InitializeQ(G.NoOfV);
+    Enqueue(Io, Q, S);
+    Watch(SearchStarted{*S, ViewQueue(Q)});
+}
+
+template <typename Observer>
+Vertex* SearchStep(Console& Io, Vertex** Q, Observer&& Watch)
+{
+    Vertex* U = Dequeue(Q);
+    if (U == nullptr) return nullptr;
+    Watch(TakenFromQueue{*U});
+    detail::VisitNeighbours(Io, Q, U, Watch);
+    U->Color = 'B';
+    Watch(StepFinished{*U, ViewQueue(Q)});
+    return U;
+}
+
+template <typename Observer>
+void BFS(Console& Io, Graph& G, Vertex* S, Observer&& Watch)
+{
+    std::unique_ptr<Vertex*[]> Q = AllocateQueue(G.NoOfV);
+    StartSearch(Io, G, S, Q.get(), Watch);
+    while (IsEmptyQ() == 0) SearchStep(Io, Q.get(), Watch);
+}
 
 } // namespace graphs

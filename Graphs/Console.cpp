@@ -47,6 +47,13 @@ void WriteBlock::Int(std::int32_t Value)
     Used_ = static_cast<std::size_t>(Result.ptr - Buf_);
 }
 
+void WriteBlock::Int64(std::int64_t Value)
+{
+    if (Size - Used_ < 20) Flush();
+    auto Result = std::to_chars(Buf_ + Used_, Buf_ + Size, Value);
+    Used_ = static_cast<std::size_t>(Result.ptr - Buf_);
+}
+
 void WriteBlock::Flush()
 {
     if (Used_ == 0) return;
@@ -75,6 +82,7 @@ void Console::Message(std::string_view Bytes)
 {
     Flush();
     Err_.Write(Bytes.data(), Bytes.size());
+    if (!Bytes.empty()) MessageLineOpen_ = Bytes.back() != '\n';
 }
 
 bool Console::Refill()

@@ -115,6 +115,7 @@ public:
         Buf_[Used_++] = C;
     }
     void Int(std::int32_t Value);
+    void Int64(std::int64_t Value);
     void Flush();
     ByteSink& Sink() const { return Sink_; }
 
@@ -160,6 +161,15 @@ public:
     // so that steps written to the error stream stay in order with the messages.
     void SetTrace(WriteBlock* Trace) { Trace_ = Trace; }
     WriteBlock* Trace() const { return Trace_; }
+    // The trace (which must be set), ready for a new line: when the trace shares the error stream
+    // and the last message there left its line open (the dialogue's messages end without a line
+    // feed), a line feed first, so that a step never runs on from a message.
+    WriteBlock& TraceLine()
+    {
+        if (MessageLineOpen_ && &Trace_->Sink() == &Err_) Trace_->Char('\n');
+        MessageLineOpen_ = false;
+        return *Trace_;
+    }
 
     // Standard error: standard output and the trace are flushed first, then the text is written
     // at once.
@@ -180,6 +190,7 @@ private:
     WriteBlock Out_;
     ByteSink& Err_;
     WriteBlock* Trace_ = nullptr;
+    bool MessageLineOpen_ = false;
     std::size_t InPos_ = 0;
     std::size_t InEnd_ = 0;
     bool InEnded_ = false;

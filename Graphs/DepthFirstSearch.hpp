@@ -16,11 +16,27 @@
 // Costs. Time in proportion to NoOfV plus the number of adjacency nodes; memory for the stack.
 // Limits. Time reaches 2 x NoOfV, so a graph of more than MaxDFSVertices vertices is refused
 // before anything is touched, and so is one whose stack cannot be had.
+//
+// Watching. The search reports its steps to an observer (Observer.hpp), as they happen:
+// VertexDiscovered when a vertex has its discovery time (its P set, null for a root),
+// EdgeExamined for every node of a list as the walk reaches it, with the class of the edge, and
+// VertexFinished when a vertex has its finish time. A tree edge is examined just before the
+// discovery it leads to. The plain functions are these with NullObserver.
+//
+// Edge classes. In a directed graph: tree (the neighbour is white), back (grey: an open visit,
+// the vertex itself included), forward (black, discovered after the vertex: a descendant) or
+// cross (black, discovered before it). In an undirected graph each edge stands in both lists and
+// is examined from both ends; it is classed at its first sight, as tree or back, and its second
+// sight says which it was: the tree edge seen again from the child (the neighbour is the grey
+// parent), or the back edge seen again from the ancestor (the neighbour is black by then).
 #pragma once
 
 #include "Graph.hpp"
+#include "Observer.hpp"
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 
 namespace graphs {
@@ -53,5 +69,118 @@ DFSResult DFS(Graph& G);
 // white vertices (NoOfV will do). G is the graph u belongs to; the visit itself reads only u and
 // the vertices reached from it.
 void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open);
+
+// ---- the watched search ----------------------------------------------------------------------
+
+enum class EdgeClass : char {
+    Tree,
+    Back,
+    Forward,
+    Cross,
+    TreeAgain, // undirected: the tree edge, seen from the child
+    BackAgain, // undirected: a back edge, seen from the ancestor
+};
+
+// The class of the edge from U, whose visit is open, to its neighbour V, as the walk of U's list
+// reaches it (see above).
+inline EdgeClass ClassOfEdge(const Graph& G, const Vertex& U, const Vertex& V)
+{
+    if (V.Color == 'W') return EdgeClass::Tree;
+    if (G.Dir != 0) {
+        if (V.Color == 'G') return EdgeClass::Back;
+        return V.DFSd > U.DFSd ? EdgeClass::Forward : EdgeClass::Cross;
+    }
+    if (V.Color == 'G') return &V == U.P ? EdgeClass::TreeAgain : EdgeClass::Back;
+    return EdgeClass::BackAgain;
+}
+
+// U has its discovery time U.DFSd; U.P is the vertex it was discovered from, null for a root.
+struct VertexDiscovered {
+    const Vertex& U;
+};
+
+struct EdgeExamined {
+    const Vertex& U;
+    const Vertex& V;
+    EdgeClass Class;
+};
+
+// U has its finish time U.DFSf.
+struct VertexFinished {
+    const Vertex& U;
+};
+
+namespace detail {
+
+// Top is the number of open visits; u's visit opens with the walk at the head of its list.
+template <typename Observer>
+void Discover(Vertex& u, std::span<OpenVisit> Open, std::size_t& Top, Observer&& Watch)
+{
+    ++Time;
+    u.DFSd = Time;
+    u.Color = 'G';
+    Open[Top++] = OpenVisit{&u, u.Adj};
+    Watch(VertexDiscovered{u});
+}
+
+template <typename Observer>
+void Finish(Vertex& u, Observer&& Watch)
+{
+    u.Color = 'B';
+    ++Time;
+    u.DFSf = Time;
+    Watch(VertexFinished{u});
+}
+
+} // namespace detail
+
+template <typename Observer>
+void DFSVisit([[maybe_unused]] Graph& G, Vertex& u, std::span<OpenVisit> Open, Observer&& Watch)
+{
+    std::size_t Top = 0;
+    detail::Discover(u, Open, Top, Watch);
+    while (Top > 0) {
+        OpenVisit& Visit = Open[Top - 1];
+        // Go on with the walk where it stands: a neighbour's colour counts at the moment the walk
+        // reaches it, which is after every earlier neighbour's visit has finished.
+        const AdjNode* Node = Visit.Next;
+        while (Node != nullptr && Node->V->Color != 'W') {
+            Watch(EdgeExamined{*Visit.U, *Node->V, ClassOfEdge(G, *Visit.U, *Node->V)});
+            Node = Node->Next;
+        }
+        if (Node == nullptr) {
+            detail::Finish(*Visit.U, Watch);
+            --Top;
+            continue;
+        }
+        Visit.Next = Node->Next;
+        Vertex& Neighbour = *Node->V;
+        Watch(EdgeExamined{*Visit.U, Neighbour, EdgeClass::Tree});
+        Neighbour.P = Visit.U;
+        detail::Discover(Neighbour, Open, Top, Watch); // the nested visit; the walk of Visit waits for it
+    }
+}
+
+template <typename Observer>
+DFSResult DFS(Graph& G, Observer&& Watch)
+{
+    if (G.NoOfV > MaxDFSVertices) return DFSResult::TooManyVertices;
+    std::unique_ptr<OpenVisit[]> Stack;
+    std::size_t Count = G.NoOfV > 0 ? static_cast<std::size_t>(G.NoOfV) : 0;
+    if (Count > 0) {
+        Stack.reset(new (std::nothrow) OpenVisit[Count]);
+        if (!Stack) return DFSResult::OutOfMemory;
+    }
+    std::span<OpenVisit> Open(Stack.get(), Count);
+
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        G.V[I]->Color = 'W';
+        G.V[I]->P = nullptr;
+    }
+    Time = 0;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I)
+        if (G.V[I]->Color == 'W') DFSVisit(G, *G.V[I], Open, Watch);
+    return DFSResult::Done;
+}
 
 } // namespace graphs

@@ -1,29 +1,10 @@
 #include "Dijkstra.hpp"
 
-#include "Heap.hpp"
-#include "PathSums.hpp"
-
 #include <algorithm>
 #include <cstddef>
 #include <new>
 
 namespace graphs {
-
-namespace {
-
-// The relaxation test over u's adjacency list; Lowered(v) is told of every neighbour whose D the
-// test lowered.
-template <typename OnLowered>
-void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered)
-{
-    for (AdjNode* Pt = U.Adj; Pt != nullptr; Pt = Pt->Next) {
-        Vertex* TempV = Pt->V;
-        if (TempV->Color != 'W') continue;
-        if (Relax(TempV->D, U.D, Pt->W)) Lowered(*TempV);
-    }
-}
-
-} // namespace
 
 void StartDijkstra(Graph& G, Vertex& S, Vertex** Q)
 {
@@ -45,7 +26,7 @@ bool AllocateTracking(const Graph& G, HeapTracking& T)
 
 void RelaxAdjacent(Vertex& U)
 {
-    RelaxAdjacentNoting(U, [](Vertex&) {});
+    detail::RelaxAdjacentNoting(U, [](Vertex&) {}, NullObserver{});
 }
 
 Vertex* DijkstraStep(Vertex** Q)
@@ -59,30 +40,12 @@ Vertex* DijkstraStep(Vertex** Q)
 
 Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T)
 {
-    std::int32_t* Pos = T.Pos.get();
-    std::int32_t* Work = T.Work.get();
-    Vertex* U = GraphExtractMinTracked(Q, Pos);
-    // Only live entries count: u itself, lowered by its own self-loop, now sits just past the
-    // live part.
-    std::int32_t Count = 0;
-    RelaxAdjacentNoting(*U, [&](Vertex& TempV) {
-        std::int32_t At = Pos[TempV.V];
-        if (At < HeapSize) Work[Count++] = At;
-    });
-    GraphRepairHeap(Q, Pos, Work, Count);
-    U->Color = 'B';
-    return U;
+    return DijkstraRepairStep(Q, T, NullObserver{});
 }
 
 std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S)
 {
-    std::unique_ptr<Vertex*[]> Q = AllocateHeap(G);
-    HeapTracking T;
-    if (!Q || !AllocateTracking(G, T)) return nullptr;
-    StartDijkstra(G, S, Q.get());
-    GraphHeapPositions(G, Q.get(), T.Pos.get());
-    while (IsEmptyHeap() == 0) DijkstraRepairStep(Q.get(), T);
-    return Q;
+    return Dijkstra(G, S, NullObserver{});
 }
 
 std::unique_ptr<Vertex*[]> DijkstraLiteral(Graph& G, Vertex& S)

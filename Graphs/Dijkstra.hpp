@@ -19,9 +19,19 @@
 // per lowered distance instead of a pass over the whole heap. Memory: the heap array (8 bytes a
 // vertex) and, for the repair, a position array and a work array (4 bytes a vertex each), all
 // taken before anything is touched.
+//
+// Watching. The repairing search reports its steps to an observer (Observer.hpp), in this order:
+// HeapBuilt once, when every vertex is in the heap and the source at the top; then, for every
+// round, TakenFromHeap, one DistanceLowered for each neighbour the walk lowered, in list order,
+// and HeapRepaired once the heap is back in order (the vertex taken turns 'B' right after). The
+// plain Dijkstra and DijkstraRepairStep are these with NullObserver; DijkstraLiteral is not
+// watched.
 #pragma once
 
 #include "Graph.hpp"
+#include "Heap.hpp"
+#include "Observer.hpp"
+#include "PathSums.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -61,5 +71,85 @@ std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S);
 // The same search with a full rebuild after every extraction: the same result, far slower on
 // large graphs; kept as the reference the repair is checked against.
 std::unique_ptr<Vertex*[]> DijkstraLiteral(Graph& G, Vertex& S);
+
+// ---- the watched search ----------------------------------------------------------------------
+
+struct HeapBuilt {
+    const Vertex& Source;
+    HeapView Heap;
+};
+
+// U has just left the heap, with the distance U.D.
+struct TakenFromHeap {
+    const Vertex& U;
+};
+
+// U's walk lowered V from Old to V.D by the adjacency node of weight W.
+struct DistanceLowered {
+    const Vertex& U;
+    const Vertex& V;
+    std::int32_t Old;
+    std::int32_t W;
+};
+
+struct HeapRepaired {
+    HeapView Heap;
+};
+
+namespace detail {
+
+// The relaxation test over u's adjacency list; Lowered(v) and the observer are told of every
+// neighbour whose D the test lowered.
+template <typename OnLowered, typename Observer>
+void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered, Observer&& Watch)
+{
+    for (AdjNode* Pt = U.Adj; Pt != nullptr; Pt = Pt->Next) {
+        Vertex* TempV = Pt->V;
+        if (TempV->Color != 'W') continue;
+        std::int32_t Old = TempV->D;
+        if (Relax(TempV->D, U.D, Pt->W)) {
+            Lowered(*TempV);
+            Watch(DistanceLowered{U, *TempV, Old, Pt->W});
+        }
+    }
+}
+
+} // namespace detail
+
+template <typename Observer>
+Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T, Observer&& Watch)
+{
+    std::int32_t* Pos = T.Pos.get();
+    std::int32_t* Work = T.Work.get();
+    Vertex* U = GraphExtractMinTracked(Q, Pos);
+    Watch(TakenFromHeap{*U});
+    // Only live entries count: u itself, lowered by its own self-loop, now sits just past the
+    // live part.
+    std::int32_t Count = 0;
+    detail::RelaxAdjacentNoting(
+        *U,
+        [&](Vertex& TempV) {
+            std::int32_t At = Pos[TempV.V];
+            if (At < HeapSize) Work[Count++] = At;
+        },
+        Watch);
+    GraphRepairHeap(Q, Pos, Work, Count);
+    Watch(HeapRepaired{ViewHeap(Q)});
+    U->Color = 'B';
+    return U;
+}
+
+template <typename Observer>
+std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S, Observer&& Watch)
+{
+    std::unique_ptr<Vertex*[]> Q = AllocateHeap(G);
+    HeapTracking T;
+    if (!Q || !AllocateTracking(G, T)) return nullptr;
+    StartDijkstra(G, S, Q.get());
+    GraphHeapPositions(G, Q.get(), T.Pos.get());
+    Watch(HeapBuilt{S, ViewHeap(Q.get())});
+    while (IsEmptyHeap() == 0) DijkstraRepairStep(Q.get(), T, Watch);
+    return Q;
+}
 
 } // namespace graphs

@@ -19,8 +19,8 @@
 // Q (Pos[v] is the index of vertex number v in Q), which the tracked forms keep up to date; the
 // records themselves are still never written.
 //
-// Costs: Root, LeftChild, RightChild, IsEmptyHeap and GraphExtractMin (tracked or not) take
-// constant time; MinHeapify takes time and recursion depth in proportion to the height of the
+// Costs: Root, LeftChild, RightChild, IsEmptyHeap, ViewHeap and GraphExtractMin (tracked or not)
+// take constant time; MinHeapify takes time and recursion depth in proportion to the height of the
 // heap (at most 31 levels); GraphBuildHeap takes time in proportion to HeapSize;
 // GraphInitializeHeap allocates the one array of 8 bytes a vertex and builds the heap;
 // GraphHeapPositions fills a caller's 4 bytes a vertex in time in proportion to NoOfV;
@@ -88,5 +88,18 @@ void GraphFillHeap(const Graph& G, Vertex** Q);
 
 // AllocateHeap, then GraphFillHeap. Null, with HeapSize unchanged, when the array cannot be had.
 std::unique_ptr<Vertex*[]> GraphInitializeHeap(const Graph& G);
+
+// The live part of a heap, top first (Q[0 .. Size - 1]), as an observer may read it between two
+// steps of a search.
+struct HeapView {
+    Vertex* const* Q;
+    std::int32_t Size;
+};
+
+// The view of the heap Q as it stands.
+inline HeapView ViewHeap(Vertex* const* Q)
+{
+    return HeapView{Q, HeapSize};
+}
 
 } // namespace graphs

@@ -7,12 +7,15 @@
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
 #include "Listings.hpp"
+#include "Picture.hpp"
+#include "Trace.hpp"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,21 +25,37 @@ namespace {
 
 constexpr std::string_view PathsHeader = "All data are as follows: \n";
 
+// Runs Search with the run's observers: its trace of type Steps when the console has a trace,
+// and its picture when it has one.
+template <typename Steps, typename Search>
+auto Watched(ProgramRun& Run, Search&& Go)
+{
+    std::optional<Steps> Trace;
+    if (Run.Io.Trace() != nullptr) Trace.emplace(Run.Io, Run.G);
+    return Go(ObserverPair<Steps, Picture>{Trace ? &*Trace : nullptr, Run.Drawing});
+}
+
+// Each adapter runs the plain algorithm when nothing watches, as every run without options does.
 Outcome RunDijkstra(ProgramRun& Run)
 {
-    return Dijkstra(Run.G, *Run.Source) ? Outcome::Done : Outcome::OutOfMemory;
+    auto Ran = [](bool Heap) { return Heap ? Outcome::Done : Outcome::OutOfMemory; };
+    if (!Run.Watched()) return Ran(Dijkstra(Run.G, *Run.Source) != nullptr);
+    return Watched<HeapTrace>(Run, [&](auto Watch) { return Ran(Dijkstra(Run.G, *Run.Source, Watch) != nullptr); });
 }
 
 Outcome RunBFS(ProgramRun& Run)
 {
-    BFS(Run.Io, Run.G, Run.Source);
+    if (!Run.Watched()) BFS(Run.Io, Run.G, Run.Source);
+    else Watched<QueueTrace>(Run, [&](auto Watch) { BFS(Run.Io, Run.G, Run.Source, Watch); });
     return Outcome::Done;
 }
 
 Outcome RunBellmanFord(ProgramRun& Run)
 {
+    auto Found = [](std::int32_t Check) { return Check == 1 ? Outcome::NegativeCycle : Outcome::Done; };
     try {
-        return BellmanFord(Run.G, *Run.Source) == 1 ? Outcome::NegativeCycle : Outcome::Done;
+        if (!Run.Watched()) return Found(BellmanFord(Run.G, *Run.Source));
+        return Watched<RelaxationTrace>(Run, [&](auto Watch) { return Found(BellmanFord(Run.G, *Run.Source, Watch)); });
     } catch (const std::bad_alloc&) {
         return Outcome::OutOfMemory;
     }
@@ -44,7 +63,8 @@ Outcome RunBellmanFord(ProgramRun& Run)
 
 Outcome RunDFS(ProgramRun& Run)
 {
-    switch (DFS(Run.G)) {
+    DFSResult Result = Run.Watched() ? Watched<ClockTrace>(Run, [&](auto Watch) { return DFS(Run.G, Watch); }) : DFS(Run.G);
+    switch (Result) {
     case DFSResult::Done:
         return Outcome::Done;
     case DFSResult::TooManyVertices:
@@ -60,27 +80,28 @@ Outcome RunDFS(ProgramRun& Run)
 const ProgramRow Netdump{"netdump",
     "Reads a graph and lists it: every vertex with its neighbours, then every edge in the order "
     "accepted.",
-    false, nullptr, PathsHeader, PrintBuilderGraph, {}, {}};
+    false, nullptr, PathsHeader, PrintBuilderGraph, {}, {}, PictureKind::Graph};
 const ProgramRow Heappaths{"heappaths",
     "Shortest distances from a source vertex by Dijkstra's algorithm, taking the vertices from a "
     "binary min-heap: every vertex is listed with its distance (2000000000 when the source does "
     "not reach it), its colour and its weighted neighbours.",
-    true, RunDijkstra, PathsHeader, PrintGraphBFS, "\nOut of memory: the heap does not fit.\n", {}};
+    true, RunDijkstra, PathsHeader, PrintGraphBFS, "\nOut of memory: the heap does not fit.\n", {},
+    PictureKind::HeapDistances};
 const ProgramRow Levelwalk{"levelwalk",
     "Breadth-first search from a source vertex over a circular queue: every vertex is listed with "
     "its depth (2000000000 when the source does not reach it) and its colour, then every edge.",
-    true, RunBFS, PathsHeader, PrintGraphData, {}, {}};
+    true, RunBFS, PathsHeader, PrintGraphData, {}, {}, PictureKind::Depths};
 const ProgramRow Relaxpaths{"relaxpaths",
     "Shortest distances from a source vertex by Bellman-Ford over the edges in the order entered, "
     "each only in its entered direction: every vertex is listed with its distance (2000000000 when "
     "unreached), or a cycle of negative total weight anywhere in the graph is reported instead.",
     true, RunBellmanFord, PathsHeader, PrintGraphBFS,
-    "\nOut of memory: no room to check for a negative cycle.\n", {}};
+    "\nOut of memory: no room to check for a negative cycle.\n", {}, PictureKind::RelaxedDistances};
 const ProgramRow Timewalk{"timewalk",
     "Depth-first search over the whole graph, new trees in index order: every vertex is listed "
     "with its discovery time (the D line), its finish time (the F line) and its colour.",
     false, RunDFS, "\nAll dataas follows: \n", PrintGraphDFS, "\nOut of memory: no room for the search.\n",
-    "\nToo many vertices: the search clock counts to 2147483647.\n"};
+    "\nToo many vertices: the search clock counts to 2147483647.\n", PictureKind::Times};
 
 const ProgramRow* FindProgram(std::string_view Name)
 {
@@ -92,7 +113,13 @@ const ProgramRow* FindProgram(std::string_view Name)
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
 {
     Io.SetPrompts(!Options.Quiet);
-    std::unique_ptr<Graph> G = MakeGraph(Io);
+    std::unique_ptr<Graph> G;
+    if (Row.Algorithm == nullptr && Io.Trace() != nullptr) {
+        DialogueTrace Steps(Io);
+        G = MakeGraph(Io, Steps);
+    } else {
+        G = MakeGraph(Io);
+    }
     if (!G) return 1;
     ProgramRun Run{Io, *G, nullptr, Options};
     if (Row.AsksSource) {
@@ -100,11 +127,22 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         if (!AskSourceIndex(Io, *G, S)) return 1;
         Run.Source = G->V[S];
     }
+    std::unique_ptr<Picture> Drawing;
+    if (Options.Dot != nullptr) {
+        try {
+            Drawing = std::make_unique<Picture>(*G, Row.Drawn, Row.Name, *Options.Dot);
+        } catch (const std::bad_alloc&) {
+            Io.Message("\nOut of memory: no room for the picture.\n");
+            return 1;
+        }
+        Run.Drawing = Drawing.get();
+    }
     switch (Row.Algorithm != nullptr ? Row.Algorithm(Run) : Outcome::Done) {
     case Outcome::Done:
         break;
     case Outcome::NegativeCycle:
         Io.Message("\nNegative cycle in the graph!");
+        if (Drawing) Drawing->Write();
         return 0;
     case Outcome::OutOfMemory:
         Io.Message(Row.OutOfMemory);
@@ -115,6 +153,10 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     }
     Io.Text(Row.Header);
     Row.Print(Io, *G);
+    if (Drawing) {
+        Io.Flush(); // the listing first, then the picture
+        Drawing->Write();
+    }
     return 0;
 }
 

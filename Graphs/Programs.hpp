@@ -9,11 +9,18 @@
 // algorithm that cannot run. relaxpaths' negative cycle is reported instead of the listing, with
 // status 0.
 //
+// Watching: with a trace (Console::Trace), the algorithm's steps are written to it as they happen
+// (Trace.hpp), and netdump, which has no algorithm, traces its dialogue instead; with a picture
+// (RunOptions::Dot), the final state is written to it as a DOT graph after the listing, or after
+// the negative-cycle report (Picture.hpp). Without either the algorithms run unwatched, exactly as
+// they do without options.
+//
 // Output that cannot be written (standard output, the trace's file, the picture's file) is
 // reported once on standard error at the end, "PROGRAM: write error: reason", and the status is
 // then 1.
 //
-// Costs: those of the dialogue, the algorithm and the listing; the skeleton adds nothing.
+// Costs: those of the dialogue, the algorithm and the listing, and of the trace and the picture
+// when asked for; the skeleton adds nothing.
 #pragma once
 
 #include "Console.hpp"
@@ -41,13 +48,20 @@ struct RunOptions {
     ByteSink* Dot = nullptr;  // where the picture goes, if one is asked for
 };
 
+class Picture;
+enum class PictureKind;
+
 // What an algorithm is given: the console (with its trace, Io.Trace()), the graph, the source
-// (null without one) and the options of the run.
+// (null without one), the options of the run and the picture to tell its steps (null without).
 struct ProgramRun {
     Console& Io;
     Graph& G;
     Vertex* Source;
     const RunOptions& Options;
+    Picture* Drawing = nullptr;
+
+    // True when the run has a trace or a picture to tell its steps.
+    bool Watched() const { return Io.Trace() != nullptr || Drawing != nullptr; }
 };
 
 struct ProgramRow {
@@ -59,6 +73,7 @@ struct ProgramRow {
     void (*Print)(Console& Io, const Graph& G);
     std::string_view OutOfMemory;
     std::string_view TooManyVertices;
+    PictureKind Drawn; // what the picture shows
 };
 
 extern const ProgramRow Netdump;

@@ -63,4 +63,21 @@ Vertex* Dequeue(Vertex** Q)
     return Taken;
 }
 
+std::int32_t QueueView::Count() const
+{
+    if (Front == -1 || Q == nullptr || MaxSize < 1) return 0;
+    // In 64 bits: Rear - Front + MaxSize can pass the 32-bit range for a queue of 2^30 slots.
+    return static_cast<std::int32_t>((std::int64_t{Rear} - Front + MaxSize) % MaxSize + 1);
+}
+
+Vertex* QueueView::At(std::int32_t I) const
+{
+    return Q[(std::int64_t{Front} + I) % MaxSize];
+}
+
+QueueView ViewQueue(Vertex* const* Q)
+{
+    return QueueView{Q, Front, Rear, MaxSize};
+}
+
 } // namespace graphs

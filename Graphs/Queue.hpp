@@ -6,7 +6,8 @@
 // the array. The queue holds all MaxSize slots: emptiness is told by Front = -1, never by where
 // Front and Rear lie, and a queue that runs empty starts again at slot 0.
 //
-// Costs: every operation takes constant time and allocates nothing; vertices never move.
+// Costs: every operation, the view included, takes constant time and allocates nothing; vertices
+// never move.
 //
 // Limits: MaxSize is a 32-bit signed count and the array must have at least MaxSize slots. The
 // next slot is found without forming Rear + 1 beyond MaxSize - 1, so no sum overflows whatever
@@ -44,5 +45,20 @@ void Enqueue(Console& Io, Vertex** Q, Vertex* V);
 // Removes and gives the vertex at the front; null when the queue is empty (or Q is null), in
 // which case nothing changes.
 Vertex* Dequeue(Vertex** Q);
+
+// What the queue over the array Q holds, as an observer may read it between two steps of a
+// search: Count() vertices, At(0) the front and At(Count() - 1) the rear, with Front and Rear as
+// they stand.
+struct QueueView {
+    Vertex* const* Q;
+    std::int32_t Front;
+    std::int32_t Rear;
+    std::int32_t MaxSize;
+
+    std::int32_t Count() const;
+    Vertex* At(std::int32_t I) const; // 0 <= I < Count()
+};
+
+QueueView ViewQueue(Vertex* const* Q);
 
 } // namespace graphs

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -87,6 +88,7 @@ struct Dialogue {
     bool SourceInRange = true;
     std::int32_t Source = -1;
     std::int32_t NoOfV = 0;
+    bool Directed = true;
     std::vector<std::vector<Link>> Adj;
     std::vector<EdgeRecord> Edges;
 };
@@ -121,6 +123,7 @@ Dialogue ExpectDialogue(const ProgramForm& Form, const std::vector<InputToken>& 
     if (!Answer("How many edges: ", NoOfE) || !Answer("Directed(1) or Undirected(0): ", Dir)
         || !Answer("Weighted(1) or Unweighted(0): ", Wt))
         return D;
+    D.Directed = Dir != 0;
 
     // An adjacency list refuses a neighbour that it holds already.
     std::unordered_set<std::uint64_t> Links;
@@ -380,7 +383,276 @@ std::string CheckListing(const ProgramForm& Form, const Dialogue& D, std::string
     return CertifyResults(Form, D, Found, Colours);
 }
 
+// ---- the watched run ----------------------------------------------------------------------------
+
+// A number written as "%d" at the start of Text, in 64 bits; the digits taken are dropped.
+bool TakeNumber(std::string_view& Text, std::int64_t& Value)
+{
+    std::size_t I = Text.starts_with('-') ? 1 : 0;
+    std::size_t First = I;
+    Value = 0;
+    while (I < Text.size() && Text[I] >= '0' && Text[I] <= '9' && I - First < 19) Value = Value * 10 + (Text[I++] - '0');
+    if (I == First) return false;
+    if (First == 1) Value = -Value;
+    Text.remove_prefix(I);
+    return true;
+}
+
+// The trace as it is written: whole lines, every "V%d" a vertex of the graph, every "time %d"
+// within 1 .. 2 x NoOfV, every depth reached below NoOfV; the negative-cycle line kept.
+class TraceLines final : public ByteSink {
+public:
+    TraceLines(const ProgramForm& Form, std::int32_t Vertices) : Form_(Form), N_(std::max(Vertices, 0)) {}
+
+    void Write(const char* Data, std::size_t Size) override
+    {
+        std::string_view Bytes(Data, Size);
+        while (!Bytes.empty() && Problem.empty()) {
+            std::size_t End = Bytes.find('\n');
+            if (End == std::string_view::npos) {
+                Open_.append(Bytes);
+                return;
+            }
+            if (Open_.empty()) {
+                Check(Bytes.substr(0, End));
+            } else {
+                Open_.append(Bytes.substr(0, End));
+                Check(Open_);
+                Open_.clear();
+            }
+            Bytes.remove_prefix(End + 1);
+        }
+    }
+
+    // The first fault, or "" after the last line; a line left open counts as one.
+    std::string Finished() const
+    {
+        if (!Problem.empty()) return Problem;
+        return Open_.empty() ? "" : "the trace ends in the middle of a line: " + Shown(Open_);
+    }
+
+    std::string Problem;
+    std::string CycleLine; // "negative cycle: ..." if there was one
+    bool Empty = true;
+
+private:
+    void Fail(const std::string& What, std::string_view Line)
+    {
+        if (Problem.empty()) Problem = "the trace " + What + " in " + Shown(Line);
+    }
+
+    void Check(std::string_view Line)
+    {
+        Empty = false;
+        if (Line.starts_with("negative cycle: ")) CycleLine = Line;
+        for (std::size_t At = Line.find('V'); At != std::string_view::npos; At = Line.find('V', At + 1)) {
+            std::string_view Rest = Line.substr(At + 1);
+            std::int64_t V = 0;
+            if (!TakeNumber(Rest, V)) continue;
+            if (V < 0 || V >= N_) return Fail("names V" + std::to_string(V) + ", not a vertex", Line);
+        }
+        std::string_view Rest = Line;
+        std::int64_t Value = 0;
+        if (Form_.Vertices == VertexForm::Timed) {
+            if (!Rest.starts_with("time ")) return;
+            Rest.remove_prefix(5);
+            if (!TakeNumber(Rest, Value) || Value < 1 || Value > 2 * std::int64_t{N_}) return Fail("gives a time outside 1 .. 2 x NoOfV", Line);
+        }
+        if (Form_.ShowsDepths && Rest.starts_with("  reach V")) {
+            std::size_t D = Rest.find(": D ");
+            if (D == std::string_view::npos) return Fail("has a reach line without a depth", Line);
+            Rest.remove_prefix(D + 4);
+            if (!TakeNumber(Rest, Value) || Value < 1 || Value >= N_) return Fail("gives a depth outside 1 .. NoOfV - 1", Line);
+        }
+    }
+
+    const ProgramForm& Form_;
+    std::int64_t N_;
+    std::string Open_;
+};
+
+// The cycle of the line "negative cycle: V1 -> V2 -> V1, weight -2": entered edges, closed, of
+// the weight given, which is negative.
+std::string CheckCycleLine(const Dialogue& D, std::string_view Line)
+{
+    if (Line.empty()) return "a negative cycle reported, but the trace names none";
+    std::string_view Rest = Line.substr(std::string_view("negative cycle: ").size());
+    std::vector<std::int64_t> Around;
+    for (;;) {
+        std::int64_t V = 0;
+        if (!Rest.starts_with('V')) return "the cycle line does not list vertices: " + Shown(Line);
+        Rest.remove_prefix(1);
+        if (!TakeNumber(Rest, V)) return "the cycle line does not list vertices: " + Shown(Line);
+        Around.push_back(V);
+        if (Rest.starts_with(" -> ")) {
+            Rest.remove_prefix(4);
+            continue;
+        }
+        break;
+    }
+    std::int64_t Weight = 0;
+    if (!Rest.starts_with(", weight ")) return "the cycle line has no weight: " + Shown(Line);
+    Rest.remove_prefix(9);
+    if (!TakeNumber(Rest, Weight) || !Rest.empty()) return "the cycle line has no weight: " + Shown(Line);
+    if (Around.size() < 2 || Around.front() != Around.back()) return "the cycle line does not close: " + Shown(Line);
+    std::int64_t Sum = 0;
+    for (std::size_t I = 0; I + 1 < Around.size(); ++I) {
+        const EdgeRecord* Found = nullptr;
+        for (const EdgeRecord& E : D.Edges)
+            if (E.S == Around[I] && E.Des == Around[I + 1]) Found = &E;
+        if (Found == nullptr) return "the cycle line goes along an edge not entered: " + Shown(Line);
+        Sum += Found->W;
+    }
+    if (Sum != Weight) return "the cycle line gives the weight " + std::to_string(Weight) + ", its edges weigh " + std::to_string(Sum);
+    if (Weight >= 0) return "the cycle line gives a weight that is not negative: " + Shown(Line);
+    return {};
+}
+
+// The value after Lead in the listing's block of V: "\nD(V%d) = " or "\nF(V%d) = ", looked for
+// from From on (the blocks come in order, so a caller going through them in order goes through the
+// listing once), which is moved past it.
+bool ListedValue(std::string_view Listing, std::size_t& From, std::string_view Lead, std::int32_t V, std::int32_t& Value)
+{
+    std::string Key = std::string(Lead) + std::to_string(V) + ") = ";
+    std::size_t At = Listing.find(Key, From);
+    if (At == std::string_view::npos) return false;
+    From = At + Key.size();
+    Reader R(Listing.substr(From));
+    return R.TakeInt(Value);
+}
+
+// The picture: a node line for each vertex in order, labelled with the listing's results (none
+// when there is no listing), then an edge line for each edge accepted, in order; red exactly on
+// the cycle's edges.
+std::string CheckPicture(const ProgramForm& Form, const Dialogue& D, bool Directed, std::string_view Listing,
+    std::string_view Cycle, std::string_view Picture)
+{
+    std::vector<std::string_view> Lines;
+    for (std::size_t Start = 0; Start < Picture.size();) {
+        std::size_t End = Picture.find('\n', Start);
+        if (End == std::string_view::npos) return "the picture ends in the middle of a line";
+        Lines.push_back(Picture.substr(Start, End - Start));
+        Start = End + 1;
+    }
+    std::string Head = std::string(Directed ? "digraph \"" : "graph \"") + std::string(Form.Name) + "\" {";
+    if (Lines.empty() || Lines.front() != Head) return "the picture does not begin with " + Head;
+    if (Lines.back() != "}") return "the picture does not end with }";
+    std::size_t I = 1;
+    while (I + 1 < Lines.size() && !Lines[I].starts_with("  V")) ++I;
+    std::int32_t N = std::max(D.NoOfV, 0);
+    std::size_t Read = 0; // where the listing is read
+    for (std::int32_t V = 0; V < N; ++V, ++I) {
+        std::string Name = "V" + std::to_string(V);
+        if (I >= Lines.size() || !Lines[I].starts_with("  " + Name + " [label=\"" + Name)) return "no node line for " + Name + " in the picture";
+        if (Form.Vertices == VertexForm::Builder || Listing.empty()) continue;
+        std::string Label = Name;
+        for (auto [Lead, Shown] : {std::pair{"\nD(V", "\\nD = "}, std::pair{"\nF(V", "\\nF = "}}) {
+            if (Shown[2] == 'F' && Form.Vertices != VertexForm::Timed) continue;
+            std::int32_t Value = 0;
+            if (!ListedValue(Listing, Read, Lead, V, Value)) return "no listed value for " + Name;
+            Label += std::string(Shown) + (Value == Marker ? std::string("\u221e") : std::to_string(Value));
+        }
+        if (!Lines[I].starts_with("  " + Name + " [label=\"" + Label + "\"")) return "the picture labels " + Name + " otherwise than the listing: " + Shown(Lines[I]);
+    }
+    std::vector<std::pair<std::int64_t, std::int64_t>> Red;
+    for (const EdgeRecord& E : D.Edges) {
+        std::string Line = "  V" + std::to_string(E.S) + (Directed ? " -> V" : " -- V") + std::to_string(E.Des);
+        if (I >= Lines.size() || !Lines[I].starts_with(Line)) return "no edge line for" + Line + " in the picture";
+        // color=red itself, not fontcolor=red.
+        if (Lines[I].find(" color=red") != std::string_view::npos || Lines[I].find("[color=red") != std::string_view::npos)
+            Red.push_back({E.S, E.Des});
+        ++I;
+    }
+    if (I + 1 != Lines.size()) return "lines after the edges in the picture: " + Shown(Lines[I]);
+    // The red edges are those of the cycle line, each once.
+    std::vector<std::pair<std::int64_t, std::int64_t>> Expected;
+    std::string_view Rest = Cycle.empty() ? Cycle : Cycle.substr(std::string_view("negative cycle: V").size());
+    std::int64_t From = 0, To = 0;
+    if (!Rest.empty() && TakeNumber(Rest, From)) {
+        while (Rest.starts_with(" -> V")) {
+            Rest.remove_prefix(5);
+            if (!TakeNumber(Rest, To)) break;
+            Expected.push_back({From, To});
+            From = To;
+        }
+    }
+    std::sort(Red.begin(), Red.end());
+    std::sort(Expected.begin(), Expected.end());
+    if (Red != Expected) return "the picture's red edges are not the cycle's";
+    return {};
+}
+
 } // namespace
+
+Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& Trace, ByteSink& Picture)
+{
+    StringSource In(Input);
+    StringSink Out;
+    StringSink Err;
+    Transcript Result;
+    {
+        auto Steps = std::make_unique<WriteBlock>(Trace);
+        auto Io = std::make_unique<Console>(In, Out, Err);
+        Io->SetTrace(Steps.get());
+        RunOptions Options;
+        Options.Dot = &Picture;
+        Result.Status = RunProgram(Row, *Io, Options);
+        Io->Flush();
+    }
+    Result.Out = std::move(Out.Text);
+    Result.Err = std::move(Err.Text);
+    return Result;
+}
+
+namespace {
+
+// The watched run (its streams and status in Watched, its trace already through Trace) against
+// Plain.
+std::string CheckWatchedParts(const ProgramForm& Form, const Dialogue& D, const Transcript& Plain, const Transcript& Watched,
+    const TraceLines& Trace, std::string_view Picture)
+{
+    if (Watched.Status != Plain.Status) return "watched, the run ends with another status";
+    if (Watched.Out != Plain.Out) return Mismatch("watched, standard output", Watched.Out, Plain.Out);
+    if (Watched.Err != Plain.Err) return Mismatch("watched, standard error", Watched.Err, Plain.Err);
+    if (std::string Wrong = Trace.Finished(); !Wrong.empty()) return Wrong;
+
+    // How far the run went: the picture comes after a listing or a negative-cycle report.
+    bool Cycle = Form.MayFindNegativeCycle && Plain.Err.ends_with("\nNegative cycle in the graph!") && Plain.Status == 0;
+    std::size_t Header = Plain.Out.rfind(Form.Header);
+    bool Listed = Plain.Status == 0 && Header != std::string::npos;
+    if (!Cycle && !Listed) return Picture.empty() ? "" : "a picture without a listing";
+    if (Cycle) {
+        if (std::string Wrong = CheckCycleLine(D, Trace.CycleLine); !Wrong.empty()) return Wrong;
+    } else if (!Trace.CycleLine.empty()) {
+        return "a negative cycle in the trace, but none reported";
+    }
+    // Every search writes its start, timewalk a line for each vertex; netdump writes only what
+    // the dialogue was given.
+    if (Trace.Empty && (Form.AsksSource || (Form.Vertices == VertexForm::Timed && D.NoOfV > 0))) return "no trace of a run that went through";
+    std::string_view Listing = Listed ? std::string_view(Plain.Out).substr(Header + Form.Header.size()) : std::string_view();
+    return CheckPicture(Form, D, D.Directed, Listing, Cycle ? Trace.CycleLine : std::string(), Picture);
+}
+
+} // namespace
+
+std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Transcript& Plain)
+{
+    const ProgramForm& Form = *FindForm(Row.Name);
+    Dialogue D = ExpectDialogue(Form, CutTokens(Input));
+    TraceLines Trace(Form, D.NoOfV);
+    StringSink Picture;
+    Transcript Watched = RunWatched(Row, Input, Trace, Picture);
+    return CheckWatchedParts(Form, D, Plain, Watched, Trace, Picture.Text);
+}
+
+std::string CheckWatchedRun(const ProgramForm& Form, std::string_view Input, const Transcript& Plain, const Transcript& Watched,
+    std::string_view Trace, std::string_view Picture)
+{
+    Dialogue D = ExpectDialogue(Form, CutTokens(Input));
+    TraceLines Lines(Form, D.NoOfV);
+    Lines.Write(Trace.data(), Trace.size());
+    return CheckWatchedParts(Form, D, Plain, Watched, Lines, Picture);
+}
 
 const ProgramForm* FindForm(std::string_view Name)
 {
@@ -444,6 +716,7 @@ int RunFuzzInput(const ProgramRow& Row, const std::uint8_t* Data, std::size_t Si
     else if (Whole.Out != Bytewise.Out) Wrong = Mismatch("read a byte at a time, standard output", Bytewise.Out, Whole.Out);
     else if (Whole.Err != Bytewise.Err) Wrong = Mismatch("read a byte at a time, standard error", Bytewise.Err, Whole.Err);
     else Wrong = CheckRun(Form, Input, Whole);
+    if (Wrong.empty()) Wrong = CheckWatched(Row, Input, Whole);
     if (!Wrong.empty()) {
         std::fprintf(stderr, "\n%.*s: %s\n", static_cast<int>(Form.Name.size()), Form.Name.data(), Wrong.c_str());
         std::abort();

@@ -23,7 +23,16 @@
 // extraction); relaxpaths' verdict against an independent cycle test, and its distances when
 // there is no cycle.
 //
-// Costs: two runs of the program, then time and memory in proportion to the input, the output
+// Watched. The program then runs a third time, in-process with its trace and its picture on
+// (RunWatched), and that run must give the same bytes on both streams and the same status as the
+// plain one; the trace must be whole lines that name only vertices of the graph (timewalk's
+// times between 1 and 2 x NoOfV, levelwalk's depths below NoOfV), and a negative cycle reported
+// must be named in it: entered edges in a closed chain whose weights add up to the negative
+// weight given. The picture must draw every vertex in order with the result the listing shows,
+// every edge accepted in order, and, for a negative cycle, exactly the cycle's edges in red. The
+// trace is checked as it is written, a line at a time, so a long trace costs no memory.
+//
+// Costs: three runs of the program, then time and memory in proportion to the input, the output
 // and the number of vertices. Limits: the harness holds the whole output in memory, which the
 // vertex cap and the fuzzer's input length bound.
 #pragma once
@@ -87,8 +96,22 @@ std::string CapVertexCount(std::string_view Input);
 // Checks one run of the program of Form on Input. Empty when all is well, else what is wrong.
 std::string CheckRun(const ProgramForm& Form, std::string_view Input, const Transcript& Run);
 
-// The whole of a fuzz target: caps the vertex count, runs the program twice, checks, and aborts
-// with a message on stderr on the first fault, so that the fuzzer keeps the input. Returns 0.
+// The run of Row on Input as RunProgram makes it, over in-memory streams, with its trace written
+// to Trace and its picture to Picture.
+Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& Trace, ByteSink& Picture);
+
+// Runs the program of Row watched on Input and checks that run against Plain, the run of the same
+// input without options, as above. Empty when all is well, else what is wrong.
+std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Transcript& Plain);
+
+// The same check of a watched run already made: Watched its streams and status, Trace and
+// Picture what it wrote.
+std::string CheckWatchedRun(const ProgramForm& Form, std::string_view Input, const Transcript& Plain, const Transcript& Watched,
+    std::string_view Trace, std::string_view Picture);
+
+// The whole of a fuzz target: caps the vertex count, runs the program twice, checks, runs it
+// watched and checks that, and aborts with a message on stderr on the first fault, so that the
+// fuzzer keeps the input. Returns 0.
 int RunFuzzInput(const ProgramRow& Row, const std::uint8_t* Data, std::size_t Size);
 
 } // namespace graphs::fuzz

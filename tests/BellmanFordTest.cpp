@@ -11,8 +11,10 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <span>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace graphs::test {
@@ -178,6 +180,90 @@ TEST(BellmanFord, AgreesWithAnIndependentCycleTestAtBothEndsOfTheRange)
     EXPECT_GT(Clean, 500);
 }
 
+// ---- the negative cycle itself ------------------------------------------------------------------
+
+// The cycle is a closed chain of edges of G whose weights add up to its weight, which is negative.
+void ExpectACycle(const Graph& G, const NegativeCycle* Cycle, const std::string& Where)
+{
+    ASSERT_NE(Cycle, nullptr) << Where;
+    ASSERT_FALSE(Cycle->Edges.empty()) << Where;
+    std::int64_t Sum = 0;
+    for (std::size_t I = 0; I < Cycle->Edges.size(); ++I) {
+        const Edge& E = *G.E.at(static_cast<std::size_t>(Cycle->Edges[I]));
+        const Edge& Next = *G.E.at(static_cast<std::size_t>(Cycle->Edges[(I + 1) % Cycle->Edges.size()]));
+        EXPECT_EQ(E.Des, Next.S) << Where << ": edge " << I;
+        Sum += E.W;
+    }
+    EXPECT_EQ(Sum, Cycle->Weight) << Where;
+    EXPECT_LT(Cycle->Weight, 0) << Where;
+    // Named from its lowest-numbered vertex on.
+    for (std::int32_t K : Cycle->Edges) EXPECT_LE(G.E[static_cast<std::size_t>(Cycle->Edges[0])]->S->V, G.E[static_cast<std::size_t>(K)]->S->V) << Where;
+}
+
+// Tries edges with both ends at random (self-loops and repeated pairs occur; the graph keeps the
+// first of a pair) and weights drawn from Weights.
+std::vector<TestEdge> RandomEdgeList(std::mt19937& Random, std::int32_t Count, std::size_t Tries, std::span<const std::int32_t> Weights)
+{
+    std::vector<TestEdge> Edges;
+    for (std::size_t K = 0; K < Tries; ++K) {
+        std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        Edges.push_back({S, Des, Weights[Random() % Weights.size()]});
+    }
+    return Edges;
+}
+
+TEST(NegativeCycle, IsFoundBehindEveryCycleReportedAtBothEndsOfTheRange)
+{
+    // As above: weights at both ends of the range make cycles that sink to the least value, which
+    // only the exact search finds; small ones make cycles the check pass finds.
+    const std::int32_t Weights[] = {Min, Min + 1, -Max, -1000000000, -3, -1, 0, 1, 2, 1000000000, Max - 1, Max};
+    std::mt19937 Random(8080);
+    int Checked = 0;
+    int Exact = 0;
+    for (int Round = 0; Round < 4000; ++Round) {
+        std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 8);
+        std::vector<TestEdge> Edges = RandomEdgeList(Random, Count, Random() % 16, Weights);
+        auto G = BuildGraph(Count, Edges);
+        std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        RelaxationRecord Record(*G);
+        bool SawExact = false;
+        auto Watch = [&](const auto& Event) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(Event)>, ExactSearchDone>) SawExact = SawExact || Event.Search.Found;
+            Record(Event);
+        };
+        std::int32_t Result = BellmanFord(*G, *G->V[Source], Watch);
+        auto Plain = BuildGraph(Count, Edges);
+        ASSERT_EQ(Result, BellmanFord(*Plain, *Plain->V[Source])) << "round " << Round;
+        ASSERT_EQ(Distances(*G), Distances(*Plain)) << "round " << Round;
+        if (Result == 0) {
+            EXPECT_EQ(Record.Cycle(), nullptr) << "round " << Round;
+            continue;
+        }
+        ExpectACycle(*G, Record.Cycle(), "round " + std::to_string(Round));
+        if (testing::Test::HasFailure()) FAIL() << "round " << Round;
+        (SawExact ? Exact : Checked) += 1;
+    }
+    // Both ways of finding a cycle came up often.
+    EXPECT_GT(Checked, 300);
+    EXPECT_GT(Exact, 100);
+}
+
+TEST(NegativeCycle, AWalkThatComesToAVertexWithoutAnEdgeNamesNone)
+{
+    // V0 -> V1 -> V2, no edge recorded into V0: the walk from V2's edge runs out at V0.
+    auto G = BuildGraph(3, {{0, 1, -1}, {1, 2, -1}});
+    std::vector<std::int32_t> Last = {-1, 0, 1};
+    EXPECT_TRUE(CycleBehind(*G, Last, 1).Edges.empty());
+    // The ring V1 -> V2 -> V1 behind the edge V2 -> V1, which the check found: the walk takes it
+    // at V1 instead of the edge from V0 recorded there, lands on the ring and names it from V1.
+    auto Ring = BuildGraph(3, {{0, 1, 5}, {1, 2, -4}, {2, 1, 1}});
+    std::vector<std::int32_t> Into = {-1, 0, 1};
+    NegativeCycle Found = CycleBehind(*Ring, Into, 2);
+    EXPECT_EQ(Found.Edges, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Found.Weight, -3);
+}
+
 // ---- the early stop -----------------------------------------------------------------------------
 
 TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
@@ -192,14 +278,7 @@ TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
     for (int Round = 0; Round < 900; ++Round) {
         const std::vector<std::int32_t>& Weights = Round % 3 == 2 ? Extreme : Small;
         std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 30);
-        std::vector<TestEdge> Edges;
-        std::size_t Tries = Random() % static_cast<std::size_t>(3 * Count + 1);
-        for (std::size_t K = 0; K < Tries; ++K) {
-            // Ends at random: self-loops and repeated pairs (the graph keeps the first) occur.
-            std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            Edges.push_back({S, Des, Weights[Random() % Weights.size()]});
-        }
+        std::vector<TestEdge> Edges = RandomEdgeList(Random, Count, Random() % static_cast<std::size_t>(3 * Count + 1), Weights);
         bool Directed = Round % 4 != 3;
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         auto Every = BuildGraph(Count, Edges, Directed);

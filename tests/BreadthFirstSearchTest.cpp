@@ -241,6 +241,18 @@ TEST(BFS, WithoutQueueStorageTheSearchEndsAtOnce)
     EXPECT_EQ(MaxSize, 6);
 }
 
+TEST(Levelwalk, WithoutQueueStorageTheTraceShowsTheSourceAloneAfterTheMessage)
+{
+    Transcript Got;
+    {
+        RefuseNothrowArray Refusal; // the queue array is still the run's only one
+        Got = RunOnText(Levelwalk, {"-q", "--trace"}, "2 1 1 0 0 1 0");
+        EXPECT_TRUE(Refusal.Happened());
+    }
+    EXPECT_EQ(Got.Status, 0);
+    EXPECT_EQ(Got.Err, "\nNULL Queue was passed.\nstart: source V0, D 0, P none\n  queue: empty (Front -1, Rear -1)\n");
+}
+
 TEST(Levelwalk, WithoutQueueStorageTheListingFollowsWithStatusZero)
 {
     Transcript Got;

@@ -1,6 +1,8 @@
 // The command line of every program: help, version, usage errors, FILE, quiet mode, and output
 // that cannot be written.
 #include "CommandLine.hpp"
+#include "DotCheck.hpp"
+#include "FuzzCheck.hpp"
 #include "ProcessTest.hpp"
 #include "Programs.hpp"
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +39,13 @@ struct Folder {
     }
     std::string Path;
 };
+
+std::string Contents(const std::string& Path)
+{
+    std::stringstream Whole;
+    Whole << std::ifstream(Path, std::ios::binary).rdbuf();
+    return Whole.str();
+}
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutTheDialogue)
 {
@@ -152,6 +162,88 @@ TEST(CommandLine, QuietModeWritesTheListingAndTheMessagesAlone)
     EXPECT_EQ(Source.Out, "");
 }
 
+// ---- the trace and the picture -------------------------------------------------------------
+
+// A graph that every program runs through without a message: 3 vertices, directed, weighted,
+// then the source 0 (which timewalk and netdump leave unread).
+const std::string Quiet3 = "3 3 1 1 0 1 4 0 2 1 2 1 2 0\n";
+
+TEST(WatchOptions, TheTraceGoesToStandardErrorOrToItsFileAndThePictureToItsFile)
+{
+    for (const ProgramRow* Row : Rows) {
+        std::string Name(Row->Name);
+        Transcript Plain = RunOnText(*Row, Quiet3);
+        ASSERT_EQ(Plain.Err, "") << Name;
+        StringSink Trace;
+        StringSink Picture;
+        fuzz::RunWatched(*Row, Quiet3, Trace, Picture);
+        ASSERT_FALSE(Trace.Text.empty()) << Name;
+        ASSERT_TRUE(Picture.Text.ends_with("}\n")) << Name;
+
+        Transcript ToErr = RunOnText(*Row, {"--trace"}, Quiet3);
+        EXPECT_EQ(ToErr.Status, 0) << Name;
+        EXPECT_EQ(ToErr.Out, Plain.Out) << Name;
+        EXPECT_EQ(ToErr.Err, Trace.Text) << Name;
+
+        Folder Files;
+        std::string TracePath = Files.Path + "/steps.txt";
+        std::string DotPath = Files.Path + "/picture.dot";
+        Transcript ToFiles = RunOnText(*Row, {"--trace=" + TracePath, "--dot=" + DotPath}, Quiet3);
+        EXPECT_EQ(ToFiles.Status, 0) << Name;
+        EXPECT_EQ(ToFiles.Out, Plain.Out) << Name;
+        EXPECT_EQ(ToFiles.Err, "") << Name;
+        EXPECT_EQ(Contents(TracePath), Trace.Text) << Name;
+        EXPECT_EQ(Contents(DotPath), Picture.Text) << Name;
+        EXPECT_EQ(DotMessages(Contents(DotPath)), "") << Name;
+
+        // The picture alone, and the picture with the trace on standard error.
+        std::string Alone = Files.Path + "/alone.dot";
+        Transcript Drawn = RunOnText(*Row, {"--dot", Alone}, Quiet3);
+        EXPECT_EQ(Drawn.Out, Plain.Out) << Name;
+        EXPECT_EQ(Drawn.Err, "") << Name;
+        EXPECT_EQ(Contents(Alone), Picture.Text) << Name;
+        Transcript Both = RunOnText(*Row, {"--trace", "--dot=" + Alone}, Quiet3);
+        EXPECT_EQ(Both.Out, Plain.Out) << Name;
+        EXPECT_EQ(Both.Err, Trace.Text) << Name;
+        EXPECT_EQ(Contents(Alone), Picture.Text) << Name;
+
+        // The trace alone to its file; quiet mode leaves the trace as it is.
+        Transcript Traced = RunOnText(*Row, {"-q", "--trace=" + TracePath}, Quiet3);
+        EXPECT_EQ(Traced.Out, RunOnText(*Row, {"-q"}, Quiet3).Out) << Name;
+        EXPECT_EQ(Traced.Err, "") << Name;
+        EXPECT_EQ(Contents(TracePath), Trace.Text) << Name;
+    }
+}
+
+TEST(WatchOptions, OnStandardErrorTheStepsStayInOrderWithTheMessagesAndNeverRunOnFromThem)
+{
+    // A refusal's message ends without a line feed: the next step starts on a line of its own.
+    Transcript Refused = RunOnText(Netdump, {"--trace"}, "2 1 1 0  0 5  0 1\n");
+    EXPECT_EQ(Refused.Err,
+        "edge 1 refused: 0 -> 5, vertex 5 is out of range 0 to 1\n"
+        "\nInvalid Source or Destination try again!\n"
+        "edge 1 accepted: V0 -> V1\n");
+    // The negative-cycle report comes after the steps, exactly as without the trace.
+    Transcript Cycle = RunOnText(Relaxpaths, {"--trace"}, "2 1 1 1  1 1 -1  0\n");
+    EXPECT_EQ(Cycle.Status, 0);
+    EXPECT_EQ(Cycle.Out.find("All data"), std::string::npos);
+    EXPECT_EQ(Cycle.Err,
+        "start: source V0, D 0, every other D 2000000000; at most 1 pass over 1 edge\n"
+        "pass 1\n"
+        "  edge 1 (V1 -> V1, W = -1) lowers V1 from 2000000000 to 1999999999\n"
+        "pass 1 lowered 1\n"
+        "check pass: edge 1 (V1 -> V1, W = -1) can still lower V1 from 1999999999 to 1999999998\n"
+        "negative cycle: V1 -> V1, weight -1\n"
+        "\nNegative cycle in the graph!");
+    // A run that ends in the dialogue has traced what it was given and draws nothing.
+    Folder Files;
+    std::string DotPath = Files.Path + "/none.dot";
+    Transcript Ended = RunOnText(Netdump, {"--trace", "--dot=" + DotPath}, "2 2 1 0  0 1\n");
+    EXPECT_EQ(Ended.Status, 1);
+    EXPECT_EQ(Ended.Err, "edge 1 accepted: V0 -> V1\n\nThe input ended before this question was answered.\n");
+    EXPECT_EQ(Contents(DotPath), "");
+}
+
 // ---- output that cannot be written, as real processes ---------------------------------------
 
 struct Program {
@@ -181,7 +273,7 @@ TEST(WriteErrors, AFullDeviceOrAClosedOutputIsReportedWithStatusOne)
     }
 }
 
-TEST(WriteErrors, DISABLED_AFullTraceOrPictureFileIsReportedWithStatusOne)
+TEST(WriteErrors, AFullTraceOrPictureFileIsReportedWithStatusOne)
 {
     for (const char* Option : {"--trace=/dev/full", "--dot=/dev/full"}) {
         auto R = RunProcess(LEVELWALK_PATH, {Option}, Graph3);

@@ -213,5 +213,69 @@ TEST(FuzzCheck, RelaxpathsVerdictMatchesAnIndependentCycleTest)
     EXPECT_NE(Check(RelaxpathsForm, Cycle, Missed).find("has a negative cycle"), std::string::npos);
 }
 
+// ---- the watched run ----------------------------------------------------------------------------
+
+// A watched run: its streams and status, its trace and its picture.
+struct WatchedRun {
+    Transcript Run;
+    std::string Trace;
+    std::string Picture;
+};
+
+struct WatchedFault {
+    const char* Name;
+    const ProgramRow* Row;
+    const char* Input;
+    std::function<void(WatchedRun&)> Spoil;
+    const char* Found; // part of the problem reported
+};
+
+class WatchedFaults : public testing::TestWithParam<WatchedFault> {};
+
+TEST_P(WatchedFaults, AreFound)
+{
+    const WatchedFault& F = GetParam();
+    const ProgramForm& Form = *FindForm(F.Row->Name);
+    Transcript Plain = RunOnText(*F.Row, F.Input);
+    StringSink Trace;
+    StringSink Picture;
+    WatchedRun W{RunWatched(*F.Row, F.Input, Trace, Picture), Trace.Text, Picture.Text};
+    ASSERT_EQ(CheckWatchedRun(Form, F.Input, Plain, W.Run, W.Trace, W.Picture), "");
+    F.Spoil(W);
+    std::string Found = CheckWatchedRun(Form, F.Input, Plain, W.Run, W.Trace, W.Picture);
+    EXPECT_NE(Found.find(F.Found), std::string::npos) << Found;
+}
+
+constexpr const char* Cycle3 = "3 3 1 1 0 1 1 1 2 -3 2 1 1 0";
+constexpr const char* Times5 = "5 6 1 0 0 1 0 3 1 2 2 0 3 2 4 3";
+
+INSTANTIATE_TEST_SUITE_P(FuzzCheck, WatchedFaults,
+    testing::Values(
+        WatchedFault{"StreamsDiffer", &Relaxpaths, Cycle3, [](WatchedRun& W) { W.Run.Err += "x"; }, "watched, standard error"},
+        WatchedFault{"StatusDiffers", &Relaxpaths, Cycle3, [](WatchedRun& W) { W.Run.Status = 1; }, "another status"},
+        WatchedFault{"VertexOutOfRange", &Relaxpaths, Cycle3, [](WatchedRun& W) { Replace(W.Trace, "V2", "V9"); }, "names V9, not a vertex"},
+        WatchedFault{"HalfALine", &Relaxpaths, Cycle3, [](WatchedRun& W) { W.Trace.pop_back(); }, "middle of a line"},
+        WatchedFault{"CycleUnnamed", &Relaxpaths, Cycle3, [](WatchedRun& W) { Replace(W.Trace, "negative cycle: V1 -> V2 -> V1, weight -2\n", ""); },
+            "names none"},
+        WatchedFault{"CycleWeight", &Relaxpaths, Cycle3, [](WatchedRun& W) { Replace(W.Trace, "weight -2", "weight -3"); }, "its edges weigh -2"},
+        WatchedFault{"CycleOpen", &Relaxpaths, Cycle3, [](WatchedRun& W) { Replace(W.Trace, "V1 -> V2 -> V1", "V1 -> V2"); }, "does not close"},
+        WatchedFault{"CycleNotEntered", &Relaxpaths, Cycle3, [](WatchedRun& W) { Replace(W.Trace, "V1 -> V2 -> V1", "V2 -> V0 -> V2"); },
+            "an edge not entered"},
+        WatchedFault{"CycleNotRed", &Relaxpaths, Cycle3, [](WatchedRun& W) { Replace(W.Picture, ", color=red", ""); }, "red edges are not the cycle's"},
+        WatchedFault{"DepthOutOfRange", &Levelwalk, "6 6 1 0 0 1 0 2 2 3 3 4 1 4 5 0 0", [](WatchedRun& W) { Replace(W.Trace, "reach V4: D 2", "reach V4: D 6"); },
+            "depth outside"},
+        WatchedFault{"LabelDiffers", &Levelwalk, "6 6 1 0 0 1 0 2 2 3 3 4 1 4 5 0 0", [](WatchedRun& W) { Replace(W.Picture, "V1\\nD = 1", "V1\\nD = 5"); },
+            "labels V1 otherwise than the listing"},
+        WatchedFault{"EdgeNotDrawn", &Levelwalk, "6 6 1 0 0 1 0 2 2 3 3 4 1 4 5 0 0", [](WatchedRun& W) { Replace(W.Picture, "  V5 -> V0;\n", ""); },
+            "no edge line"},
+        WatchedFault{"TimeOutOfRange", &Timewalk, Times5, [](WatchedRun& W) { Replace(W.Trace, "time 10: finish V4", "time 11: finish V4"); },
+            "a time outside"},
+        WatchedFault{"VertexNotDrawn", &Timewalk, Times5, [](WatchedRun& W) { W.Picture.erase(W.Picture.find("  V2 [label"), W.Picture.find("  V3 [label") - W.Picture.find("  V2 [label")); },
+            "no node line for V2"},
+        WatchedFault{"NoTrace", &Heappaths, "3 3 1 1 0 1 4 0 2 1 2 1 2 0", [](WatchedRun& W) { W.Trace.clear(); }, "no trace of a run"},
+        WatchedFault{"PictureWithoutListing", &Heappaths, "2 0 1 0 5", [](WatchedRun& W) { W.Picture = "digraph \"heappaths\" {\n}\n"; },
+            "a picture without a listing"}),
+    [](const testing::TestParamInfo<WatchedFault>& Info) { return std::string(Info.param.Name); });
+
 } // namespace
 } // namespace graphs::fuzz

@@ -259,5 +259,22 @@ TEST_F(QueueTest, AgreesWithAModelOnRandomRuns)
     }
 }
 
+TEST_F(QueueTest, TheViewShowsWhatIsQueuedFrontFirstAcrossTheWrap)
+{
+    InitializeQ(3);
+    EXPECT_EQ(ViewQueue(Q).Count(), 0);
+    Add(0);
+    Add(1);
+    Dequeue(Q);
+    Add(2);
+    Add(3); // into slot 0
+    QueueView View = ViewQueue(Q);
+    EXPECT_EQ(View.Front, 1);
+    EXPECT_EQ(View.Rear, 0);
+    ASSERT_EQ(View.Count(), 3);
+    EXPECT_EQ((Numbers{View.At(0)->V, View.At(1)->V, View.At(2)->V}), (Numbers{1, 2, 3}));
+    EXPECT_EQ(ViewQueue(nullptr).Count(), 0);
+}
+
 } // namespace
 } // namespace graphs::test

@@ -1,76 +1,17 @@
-// Transcript tests: every *.case file under the transcript folder is one whole run of a program.
-//
-// A case file holds a header line "program NAME", a line "status N", and the sections
-// "=== stdin", "=== stdout" and "=== stderr", each on a line of its own and followed by its bytes
-// exactly as they are. A section ends with the line feed before the next marker or the end of
-// the file, which belongs to the file and not to the section: a section whose bytes end with a
-// line feed therefore ends with an empty line. Lines starting with '#' before the first section
-// are comments.
+// Transcript tests: every *.case file under the transcript folder is one whole run of a program,
+// with the sections "=== stdin", "=== stdout" and "=== stderr" (the form is in CaseFiles.hpp).
+#include "CaseFiles.hpp"
 #include "FuzzCheck.hpp"
 #include "Programs.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 namespace graphs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Case {
-    std::string Program;
-    int Status = -1;
-    std::map<std::string, std::string> Sections;
-};
-
-Case ReadCase(const fs::path& Path)
-{
-    std::ifstream File(Path, std::ios::binary);
-    std::stringstream Whole;
-    Whole << File.rdbuf();
-    std::string Text = Whole.str();
-
-    Case Result;
-    std::string* Section = nullptr;
-    std::size_t Pos = 0;
-    while (Pos < Text.size()) {
-        std::size_t End = Text.find('\n', Pos);
-        if (End == std::string::npos) End = Text.size();
-        std::string Line = Text.substr(Pos, End - Pos);
-        Pos = End + 1;
-        if (Line.rfind("=== ", 0) == 0) {
-            Section = &Result.Sections[Line.substr(4)];
-            continue;
-        }
-        if (Section != nullptr) {
-            Section->append(Line);
-            Section->push_back('\n');
-        } else if (Line.rfind("program ", 0) == 0) {
-            Result.Program = Line.substr(8);
-        } else if (Line.rfind("status ", 0) == 0) {
-            Result.Status = std::stoi(Line.substr(7));
-        }
-    }
-    // Drop the line feed that ends each section in the file.
-    for (auto& [Name, Bytes] : Result.Sections)
-        if (!Bytes.empty()) Bytes.pop_back();
-    return Result;
-}
-
-std::vector<fs::path> CaseFiles()
-{
-    std::vector<fs::path> Files;
-    for (const auto& Entry : fs::recursive_directory_iterator(TRANSCRIPT_DIR))
-        if (Entry.is_regular_file() && Entry.path().extension() == ".case") Files.push_back(Entry.path());
-    std::sort(Files.begin(), Files.end());
-    return Files;
-}
 
 class Transcript : public testing::TestWithParam<fs::path> {};
 
@@ -113,15 +54,18 @@ TEST_P(Transcript, PassesTheFuzzCheck)
     EXPECT_EQ(fuzz::CheckRun(*Form, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
 }
 
-std::string CaseName(const testing::TestParamInfo<fs::path>& Info)
+// Watched, with the trace and the picture on, the same run writes the same bytes on both streams,
+// and its trace and picture pass the fuzz targets' check.
+TEST_P(Transcript, WatchedWritesTheSameStreams)
 {
-    std::string Name = fs::relative(Info.param, TRANSCRIPT_DIR).replace_extension().string();
-    for (char& C : Name)
-        if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
-    return Name;
+    Case C = ReadCase(GetParam());
+    const ProgramRow* Run = FindProgram(C.Program);
+    ASSERT_NE(Run, nullptr);
+    EXPECT_EQ(fuzz::CheckWatched(*Run, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(CaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(CaseFiles(TRANSCRIPT_DIR)),
+    [](const testing::TestParamInfo<fs::path>& Info) { return CaseName(Info.param, TRANSCRIPT_DIR); });
 
 } // namespace
 } // namespace graphs::test
