@@ -44,6 +44,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -227,19 +228,31 @@ RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly, Observe
 
     // A pass reads nothing but the distances and the edges, so after a pass that changed nothing
     // every later pass would change nothing either.
+    //
+    // Unwatched, every second pass takes the edges from the last to the first. Without a negative
+    // cycle the distances are the one fixed point of the relaxations, whatever their order, so
+    // they come out the same, and so does the verdict; but a chain entered against its direction
+    // is settled in two passes instead of one pass a vertex. A watched run keeps the entered
+    // order, which its steps show.
+    constexpr bool Alternate = std::is_same_v<std::remove_cvref_t<Observer>, NullObserver>;
     RelaxationOutcome Outcome{0, 0};
     const detail::CompactEdge* Begin = Copy.Edges.get();
     const detail::CompactEdge* End = Begin + G.E.size();
+    auto Lower = [&](std::int32_t Pass, const detail::CompactEdge* E) {
+        std::int32_t& Head = Dist[static_cast<std::size_t>(E->Des)];
+        std::int32_t Old = Head;
+        bool Lowered = Relax(Head, Dist[static_cast<std::size_t>(E->S)], E->W);
+        if (Lowered) Watch(EdgeLowered{Pass, static_cast<std::int32_t>(E - Begin), E->S, E->Des, E->W, Old, Head});
+        return Lowered;
+    };
     for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
         ++Outcome.Passes;
         Watch(PassBegun{Pass});
         bool Changed = false;
-        for (const detail::CompactEdge* E = Begin; E != End; ++E) {
-            std::int32_t& Head = Dist[static_cast<std::size_t>(E->Des)];
-            std::int32_t Old = Head;
-            bool Lowered = Relax(Head, Dist[static_cast<std::size_t>(E->S)], E->W);
-            if (Lowered) Watch(EdgeLowered{Pass, static_cast<std::int32_t>(E - Begin), E->S, E->Des, E->W, Old, Head});
-            Changed = Lowered || Changed;
+        if (Alternate && Pass % 2 == 0) {
+            for (const detail::CompactEdge* E = End; E != Begin;) Changed = Lower(Pass, --E) || Changed;
+        } else {
+            for (const detail::CompactEdge* E = Begin; E != End; ++E) Changed = Lower(Pass, E) || Changed;
         }
         Watch(PassEnded{Pass, Changed});
         if (!Changed && StopEarly) break;

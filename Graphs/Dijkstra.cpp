@@ -18,6 +18,8 @@ bool AllocateTracking(const Graph& G, HeapTracking& T)
     auto Count = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
     T.Pos.reset(new (std::nothrow) std::int32_t[Count]);
     if (!T.Pos) return false;
+    T.Keys.reset(new (std::nothrow) std::int32_t[Count]);
+    if (!T.Keys) return false;
     // A step notes each neighbour of u at most once, and no list holds more nodes than there
     // are vertices: NoOfV + 1 slots (the one more for the new top) are always enough.
     T.Work.reset(new (std::nothrow) std::int32_t[Count + 1]);

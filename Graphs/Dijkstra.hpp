@@ -16,8 +16,10 @@
 //
 // The repair visits only the new top and each entry whose distance the walk lowered, with their
 // ancestors (at most 31 levels each), each visit one MinHeapify: a logarithmic number of visits
-// per lowered distance instead of a pass over the whole heap. Memory: the heap array (8 bytes a
-// vertex) and, for the repair, a position array and a work array (4 bytes a vertex each), all
+// per lowered distance instead of a pass over the whole heap. Its comparisons read keys kept
+// beside the heap entries, equal to the records' D, instead of a vertex record each: the same
+// comparisons, so the same order, ties included. Memory: the heap array (8 bytes a vertex) and,
+// for the repair, a position array, a key array and a work array (4 bytes a vertex each), all
 // taken before anything is touched.
 //
 // Watching. The repairing search reports its steps to an observer (Observer.hpp), in this order:
@@ -48,19 +50,21 @@ void RelaxAdjacent(Vertex& U);
 // the heap and colours the vertex 'B'. Gives the vertex taken; the heap must not be empty.
 Vertex* DijkstraStep(Vertex** Q);
 
-// What the repairing search keeps beside the heap array: Pos[v] is the index of vertex number v
-// in Q; Work has room for the indices one extraction must repair.
+// What the repairing search keeps beside the heap array: Keys[i], the D of Q[i]; Pos[v], the
+// index of vertex number v in Q; Work, room for the indices one extraction must repair.
 struct HeapTracking {
+    std::unique_ptr<std::int32_t[]> Keys;
     std::unique_ptr<std::int32_t[]> Pos;
     std::unique_ptr<std::int32_t[]> Work;
+    HeapIndex Index() const { return HeapIndex{Keys.get(), Pos.get()}; }
 };
 
 // Allocates the arrays of T for a graph of NoOfV vertices; false when one cannot be had.
 bool AllocateTracking(const Graph& G, HeapTracking& T);
 
 // DijkstraStep with the rebuild replaced by the repair of the new top and of the entries whose
-// distance was lowered; leaves Q, HeapSize and every vertex exactly as DijkstraStep would. T.Pos
-// must hold the positions of Q (GraphHeapPositions).
+// distance was lowered; leaves Q, HeapSize and every vertex exactly as DijkstraStep would. T must
+// hold the keys and positions of Q (GraphHeapPositions).
 Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T);
 
 // The whole search from S, a vertex of G, by repairing steps. Gives the heap array, which then
@@ -119,9 +123,9 @@ void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered, Observer&& Watch)
 template <typename Observer>
 Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T, Observer&& Watch)
 {
-    std::int32_t* Pos = T.Pos.get();
+    const HeapIndex Index = T.Index();
     std::int32_t* Work = T.Work.get();
-    Vertex* U = GraphExtractMinTracked(Q, Pos);
+    Vertex* U = GraphExtractMinTracked(Q, Index);
     Watch(TakenFromHeap{*U});
     // Only live entries count: u itself, lowered by its own self-loop, now sits just past the
     // live part.
@@ -129,11 +133,13 @@ Vertex* DijkstraRepairStep(Vertex** Q, HeapTracking& T, Observer&& Watch)
     detail::RelaxAdjacentNoting(
         *U,
         [&](Vertex& TempV) {
-            std::int32_t At = Pos[TempV.V];
-            if (At < HeapSize) Work[Count++] = At;
+            std::int32_t At = Index.Pos[TempV.V];
+            if (At >= HeapSize) return;
+            Index.Keys[At] = TempV.D;
+            Work[Count++] = At;
         },
         Watch);
-    GraphRepairHeap(Q, Pos, Work, Count);
+    GraphRepairHeap(Q, Index, Work, Count);
     Watch(HeapRepaired{ViewHeap(Q)});
     U->Color = 'B';
     return U;
@@ -146,7 +152,7 @@ std::unique_ptr<Vertex*[]> Dijkstra(Graph& G, Vertex& S, Observer&& Watch)
     HeapTracking T;
     if (!Q || !AllocateTracking(G, T)) return nullptr;
     StartDijkstra(G, S, Q.get());
-    GraphHeapPositions(G, Q.get(), T.Pos.get());
+    GraphHeapPositions(G, Q.get(), T.Index());
     Watch(HeapBuilt{S, ViewHeap(Q.get())});
     while (IsEmptyHeap() == 0) DijkstraRepairStep(Q.get(), T, Watch);
     return Q;

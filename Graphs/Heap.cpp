@@ -19,20 +19,21 @@ std::int32_t ClampedIndex(std::int64_t Index)
 }
 
 // The sift-down of MinHeapify: the entry at Root goes down along the strictly smaller child (the
-// left one on a tie) until no live child is smaller. Swapped(A, B) is told of every swap, after
-// it, so that a caller keeping positions can follow the entries.
-template <typename OnSwap>
-void SiftDown(Vertex** Q, std::int32_t Root, OnSwap&& Swapped)
+// left one on a tie) until no live child is smaller. KeyOf(i) is the key of the entry at index
+// i; Swapped(A, B) is told of every swap, after it, so that a caller keeping keys and positions
+// can follow the entries.
+template <typename Key, typename OnSwap>
+void SiftDown(Vertex** Q, std::int32_t Root, Key&& KeyOf, OnSwap&& Swapped)
 {
     std::int32_t Smallest = Root;
     std::int32_t Left = LeftChild(Root);
     std::int32_t Right = RightChild(Root);
-    if (Left < HeapSize && Q[Left]->D < Q[Smallest]->D) Smallest = Left;
-    if (Right < HeapSize && Q[Right]->D < Q[Smallest]->D) Smallest = Right;
+    if (Left < HeapSize && KeyOf(Left) < KeyOf(Smallest)) Smallest = Left;
+    if (Right < HeapSize && KeyOf(Right) < KeyOf(Smallest)) Smallest = Right;
     if (Smallest == Root) return;
     std::swap(Q[Root], Q[Smallest]);
     Swapped(Root, Smallest);
-    SiftDown(Q, Smallest, Swapped);
+    SiftDown(Q, Smallest, KeyOf, Swapped);
 }
 
 } // namespace
@@ -55,12 +56,15 @@ std::int32_t RightChild(std::int32_t Parent)
 
 void MinHeapify(Vertex** Q, std::int32_t Root)
 {
-    SiftDown(Q, Root, [](std::int32_t, std::int32_t) {});
+    SiftDown(Q, Root, [Q](std::int32_t I) { return Q[I]->D; }, [](std::int32_t, std::int32_t) {});
 }
 
-void MinHeapifyTracked(Vertex** Q, std::int32_t* Pos, std::int32_t Root)
+void MinHeapifyTracked(Vertex** Q, const HeapIndex& Index, std::int32_t Root)
 {
-    SiftDown(Q, Root, [Q, Pos](std::int32_t A, std::int32_t B) {
+    std::int32_t* Keys = Index.Keys;
+    std::int32_t* Pos = Index.Pos;
+    SiftDown(Q, Root, [Keys](std::int32_t I) { return Keys[I]; }, [Q, Keys, Pos](std::int32_t A, std::int32_t B) {
+        std::swap(Keys[A], Keys[B]);
         Pos[Q[A]->V] = A;
         Pos[Q[B]->V] = B;
     });
@@ -86,16 +90,17 @@ Vertex* GraphExtractMin(Vertex** Q)
     return TempV;
 }
 
-Vertex* GraphExtractMinTracked(Vertex** Q, std::int32_t* Pos)
+Vertex* GraphExtractMinTracked(Vertex** Q, const HeapIndex& Index)
 {
     Vertex* TempV = GraphExtractMin(Q);
     if (TempV == nullptr) return nullptr;
-    Pos[Q[0]->V] = 0;
-    Pos[TempV->V] = HeapSize;
+    std::swap(Index.Keys[0], Index.Keys[HeapSize]);
+    Index.Pos[Q[0]->V] = 0;
+    Index.Pos[TempV->V] = HeapSize;
     return TempV;
 }
 
-void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int32_t Count)
+void GraphRepairHeap(Vertex** Q, const HeapIndex& Index, std::int32_t* Work, std::int32_t Count)
 {
     // Work is kept as a max-heap of indices still to visit, so they come out in decreasing
     // order; a repeat comes out right after its first copy and is passed over. Each visit puts
@@ -109,7 +114,7 @@ void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int
         std::int32_t I = *--End;
         if (I == Last) continue;
         Last = I;
-        MinHeapifyTracked(Q, Pos, I);
+        MinHeapifyTracked(Q, Index, I);
         if (I > 0) {
             *End++ = Root(I);
             std::push_heap(Work, End);
@@ -117,9 +122,12 @@ void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int
     }
 }
 
-void GraphHeapPositions(const Graph& G, Vertex* const* Q, std::int32_t* Pos)
+void GraphHeapPositions(const Graph& G, Vertex* const* Q, const HeapIndex& Index)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) Pos[Q[I]->V] = I;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Index.Keys[I] = Q[I]->D;
+        Index.Pos[Q[I]->V] = I;
+    }
 }
 
 std::unique_ptr<Vertex*[]> AllocateHeap(const Graph& G)

@@ -16,14 +16,18 @@
 // not an ancestor of one of them finds its subtree in order and changes nothing, so visiting only
 // those entries and their ancestors, in decreasing index order, gives exactly the array that
 // GraphBuildHeap gives. To find the lowered entries the caller keeps a position array Pos beside
-// Q (Pos[v] is the index of vertex number v in Q), which the tracked forms keep up to date; the
-// records themselves are still never written.
+// Q (Pos[v] is the index of vertex number v in Q), and to compare without a read of a vertex
+// record for every comparison, a key array Keys beside Q (Keys[i] equal to the D of Q[i], for
+// the live entries): the tracked forms compare Keys and keep both arrays up to date as entries
+// move, the caller sets Keys[Pos[v]] whenever it lowers the D of a live v. The comparisons are
+// then those of the plain forms, ties included, so the array is the same; the records are still
+// never written.
 //
 // Costs: Root, LeftChild, RightChild, IsEmptyHeap, ViewHeap and GraphExtractMin (tracked or not)
 // take constant time; MinHeapify takes time and recursion depth in proportion to the height of the
 // heap (at most 31 levels); GraphBuildHeap takes time in proportion to HeapSize;
 // GraphInitializeHeap allocates the one array of 8 bytes a vertex and builds the heap;
-// GraphHeapPositions fills a caller's 4 bytes a vertex in time in proportion to NoOfV;
+// GraphHeapPositions fills a caller's 8 bytes a vertex in time in proportion to NoOfV;
 // GraphRepairHeap for k lowered entries visits at most 31 (k + 1) indices, each visit a
 // MinHeapify, and sorts them with a heap of k + 1 indices in the caller's Work array.
 //
@@ -53,17 +57,24 @@ std::int32_t RightChild(std::int32_t Parent);
 // Sifts the entry at index Root down until neither child in the live part has a smaller D.
 void MinHeapify(Vertex** Q, std::int32_t Root);
 
-// MinHeapify, also moving each swapped entry's index in Pos along with it.
-void MinHeapifyTracked(Vertex** Q, std::int32_t* Pos, std::int32_t Root);
+// What the tracked forms keep beside Q: Keys[i] is the D of Q[i] for the live entries, Pos[v] the
+// index of vertex number v in Q.
+struct HeapIndex {
+    std::int32_t* Keys;
+    std::int32_t* Pos;
+};
+
+// MinHeapify by the keys of Index, moving each swapped entry's key and position along with it.
+void MinHeapifyTracked(Vertex** Q, const HeapIndex& Index, std::int32_t Root);
 
 // Restores heap order over the live part, whatever its arrangement and keys.
 void GraphBuildHeap(Vertex** Q);
 
 // The same array as GraphBuildHeap, when the live part was in heap order before the last
 // extraction and since then only the entries at the live indices Work[0 .. Count - 1] have had
-// their D lowered (an index may appear more than once). Pos must be up to date; it is kept so.
-// Work must have room for Count + 1 indices and is used up.
-void GraphRepairHeap(Vertex** Q, std::int32_t* Pos, std::int32_t* Work, std::int32_t Count);
+// their D lowered (an index may appear more than once). Index must be up to date (the lowered
+// keys included); it is kept so. Work must have room for Count + 1 indices and is used up.
+void GraphRepairHeap(Vertex** Q, const HeapIndex& Index, std::int32_t* Work, std::int32_t Count);
 
 // 1 when HeapSize is 0 or less, else 0.
 int IsEmptyHeap();
@@ -73,11 +84,11 @@ int IsEmptyHeap();
 // GraphBuildHeap.
 Vertex* GraphExtractMin(Vertex** Q);
 
-// GraphExtractMin, also setting the positions of the two entries it swaps.
-Vertex* GraphExtractMinTracked(Vertex** Q, std::int32_t* Pos);
+// GraphExtractMin, also swapping the keys and setting the positions of the two entries.
+Vertex* GraphExtractMinTracked(Vertex** Q, const HeapIndex& Index);
 
-// Sets Pos[v] to the index of vertex number v in the heap Q of every vertex of G.
-void GraphHeapPositions(const Graph& G, Vertex* const* Q, std::int32_t* Pos);
+// Sets the keys and the positions of Index for the heap Q of every vertex of G.
+void GraphHeapPositions(const Graph& G, Vertex* const* Q, const HeapIndex& Index);
 
 // A heap array of NoOfV entries, not yet filled; null when it cannot be allocated.
 std::unique_ptr<Vertex*[]> AllocateHeap(const Graph& G);

@@ -36,16 +36,27 @@ void PrintTo(const RelaxCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class Relaxation : public testing::TestWithParam<RelaxCase> {};
 
+// An observer that keeps nothing: a run with it is watched, so its passes keep the entered order.
+const auto EnteredOrder = [](const auto&) {};
+
 TEST_P(Relaxation, GivesResultAndDistances)
 {
+    // The distances on return are those of passes in the entered order; the plain run, whose
+    // every second pass goes the other way, has the same ones where there is no negative cycle
+    // (with one, they are not shown).
     const RelaxCase& C = GetParam();
     auto G = BuildGraph(C.Count, C.Edges, C.Directed);
     ASSERT_EQ(G->NoOfE, static_cast<std::int32_t>(C.Edges.size()));
-    EXPECT_EQ(BellmanFord(*G, *G->V[C.Source]), C.Result);
+    EXPECT_EQ(BellmanFord(*G, *G->V[C.Source], EnteredOrder), C.Result);
     EXPECT_EQ(Distances(*G), C.D);
+    auto Plain = BuildGraph(C.Count, C.Edges, C.Directed);
+    EXPECT_EQ(BellmanFord(*Plain, *Plain->V[C.Source]), C.Result);
+    if (C.Result == 0) {
+        EXPECT_EQ(Distances(*Plain), C.D);
+    }
     for (std::int32_t I = 0; I < G->NoOfV; ++I) {
-        EXPECT_EQ(G->V[I]->Color, 'W');
-        EXPECT_EQ(G->V[I]->P, nullptr);
+        EXPECT_EQ(Plain->V[I]->Color, 'W');
+        EXPECT_EQ(Plain->V[I]->P, nullptr);
     }
 }
 
@@ -235,8 +246,8 @@ TEST(NegativeCycle, IsFoundBehindEveryCycleReportedAtBothEndsOfTheRange)
         std::int32_t Result = BellmanFord(*G, *G->V[Source], Watch);
         auto Plain = BuildGraph(Count, Edges);
         ASSERT_EQ(Result, BellmanFord(*Plain, *Plain->V[Source])) << "round " << Round;
-        ASSERT_EQ(Distances(*G), Distances(*Plain)) << "round " << Round;
         if (Result == 0) {
+            ASSERT_EQ(Distances(*G), Distances(*Plain)) << "round " << Round;
             EXPECT_EQ(Record.Cycle(), nullptr) << "round " << Round;
             continue;
         }
@@ -326,8 +337,10 @@ TEST(Relaxpaths, WithoutRoomForTheCompactCopyTheRunEndsWithTheMessage)
 TEST(BellmanFord, PassesMadeOnChainsInTheBestAndTheWorstOrder)
 {
     // A chain of 10,000 vertices from V0 with weights 1 to 1000: entered from the far end, each
-    // pass carries the distance one vertex further, so every one of the 9,999 passes changes
-    // something; entered from V0, the first pass settles everything and the second stops.
+    // pass in the entered order carries the distance one vertex further, so every one of the
+    // 9,999 passes changes something, but the plain run's second pass, from the last edge to the
+    // first, settles everything and the third stops; entered from V0, the first pass settles
+    // everything and the second stops.
     constexpr std::int32_t Count = 10000;
     std::vector<TestEdge> Reverse;
     for (std::int32_t I = Count - 2; I >= 0; --I) Reverse.push_back({I, I + 1, 1 + I % 1000});
@@ -336,10 +349,15 @@ TEST(BellmanFord, PassesMadeOnChainsInTheBestAndTheWorstOrder)
     for (std::int32_t I = 0; I + 1 < Count; ++I) Expected.push_back(Expected.back() + 1 + I % 1000);
 
     auto Worst = BuildGraph(Count, Reverse);
-    RelaxationOutcome W = BellmanFordPasses(*Worst, *Worst->V[0], true);
+    RelaxationOutcome W = BellmanFordPasses(*Worst, *Worst->V[0], true, EnteredOrder);
     EXPECT_EQ(W.Result, 0);
     EXPECT_EQ(W.Passes, Count - 1);
     EXPECT_EQ(Distances(*Worst), Expected);
+    auto Turned = BuildGraph(Count, Reverse);
+    RelaxationOutcome T = BellmanFordPasses(*Turned, *Turned->V[0], true);
+    EXPECT_EQ(T.Result, 0);
+    EXPECT_EQ(T.Passes, 3);
+    EXPECT_EQ(Distances(*Turned), Expected);
 
     auto Best = BuildGraph(Count, Forward);
     RelaxationOutcome B = BellmanFordPasses(*Best, *Best->V[0], true);

@@ -229,12 +229,15 @@ std::vector<StepState> Steps(Graph& G, std::int32_t Source, bool Repair)
     HeapTracking T;
     EXPECT_TRUE(Q && AllocateTracking(G, T));
     StartDijkstra(G, *G.V[Source], Q.get());
-    GraphHeapPositions(G, Q.get(), T.Pos.get());
+    GraphHeapPositions(G, Q.get(), T.Index());
     States.push_back({-1, HeapSize, Order(Q.get(), G.NoOfV), Distances(G), Colours(G)});
     while (IsEmptyHeap() == 0) {
         Vertex* Taken = Repair ? DijkstraRepairStep(Q.get(), T) : DijkstraStep(Q.get());
         States.push_back(StateAfter(G, Q.get(), Taken));
-        for (std::int32_t I = 0; Repair && I < G.NoOfV; ++I) EXPECT_EQ(T.Pos[Q[I]->V], I);
+        for (std::int32_t I = 0; Repair && I < G.NoOfV; ++I) {
+            EXPECT_EQ(T.Pos[Q[I]->V], I);
+            EXPECT_TRUE(I >= HeapSize || T.Keys[I] == Q[I]->D);
+        }
     }
     return States;
 }
@@ -289,13 +292,13 @@ TEST(Dijkstra, ASelfLoopLowersTheVertexJustTakenWithoutDisturbingTheHeap)
 
 TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearchAndTouchesNothing)
 {
-    // The heap array, the positions and the work array, refused in turn; the literal search has
+    // The heap array, the positions, the keys and the work array, refused in turn; the literal search has
     // the heap array alone. Neither a distance, nor a colour, nor HeapSize may have changed.
     struct Row {
         bool Repair;
         int Skip;
     };
-    for (Row R : {Row{true, 0}, Row{true, 1}, Row{true, 2}, Row{false, 0}}) {
+    for (Row R : {Row{true, 0}, Row{true, 1}, Row{true, 2}, Row{true, 3}, Row{false, 0}}) {
         auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
         for (std::int32_t I = 0; I < 3; ++I) G->V[I]->D = 10 + I;
         HeapSize = 42;
@@ -309,7 +312,7 @@ TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearchAndTouchesNothing)
         EXPECT_EQ(Colours(*G), "WWW") << R.Skip;
     }
     auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
-    RefuseNothrowArray Refusal(3);
+    RefuseNothrowArray Refusal(4);
     EXPECT_NE(Dijkstra(*G, *G->V[0]), nullptr);
     EXPECT_FALSE(Refusal.Happened());
 }

@@ -247,13 +247,21 @@ TEST_F(Heap, RandomKeysComeOutInOrderAndTheArrayKeepsEveryVertex)
     }
 }
 
-// Every entry's index in Pos is where it sits in Q.
-bool PositionsFollow(Vertex* const* Q, const std::int32_t* Pos, std::int32_t Count)
+// Every entry's index in Pos is where it sits in Q, and every live entry's key is its D.
+bool PositionsFollow(Vertex* const* Q, const HeapIndex& Index, std::int32_t Count)
 {
     for (std::int32_t I = 0; I < Count; ++I)
-        if (Pos[Q[I]->V] != I) return false;
+        if (Index.Pos[Q[I]->V] != I || (I < HeapSize && Index.Keys[I] != Q[I]->D)) return false;
     return true;
 }
+
+// The keys and positions of a heap of Count entries.
+struct Tracked {
+    explicit Tracked(std::int32_t Count) : Keys(static_cast<std::size_t>(Count)), Pos(static_cast<std::size_t>(Count)) {}
+    HeapIndex Index() { return HeapIndex{Keys.data(), Pos.data()}; }
+    std::vector<std::int32_t> Keys;
+    std::vector<std::int32_t> Pos;
+};
 
 TEST_F(Heap, TrackedMinHeapifyMovesLikeMinHeapifyAndKeepsThePositions)
 {
@@ -261,13 +269,14 @@ TEST_F(Heap, TrackedMinHeapifyMovesLikeMinHeapifyAndKeepsThePositions)
     auto Tracked = WithKeys({9, 2, 3, 4, 5, 6, 7});
     Vertex* QPlain[7];
     Vertex* QTracked[7];
-    std::int32_t Pos[7];
-    for (std::int32_t I = 0; I < 7; ++I) QPlain[I] = Plain->V[I], QTracked[I] = Tracked->V[I], Pos[I] = I;
+    struct Tracked T(7);
+    for (std::int32_t I = 0; I < 7; ++I) QPlain[I] = Plain->V[I], QTracked[I] = Tracked->V[I];
     HeapSize = 7;
+    GraphHeapPositions(*Tracked, QTracked, T.Index());
     MinHeapify(QPlain, 0);
-    MinHeapifyTracked(QTracked, Pos, 0);
+    MinHeapifyTracked(QTracked, T.Index(), 0);
     EXPECT_EQ(Order(QTracked, 7), Order(QPlain, 7));
-    EXPECT_TRUE(PositionsFollow(QTracked, Pos, 7));
+    EXPECT_TRUE(PositionsFollow(QTracked, T.Index(), 7));
 }
 
 TEST_F(Heap, TrackedExtractionSetsThePositionsOfBothEntries)
@@ -275,14 +284,14 @@ TEST_F(Heap, TrackedExtractionSetsThePositionsOfBothEntries)
     auto G = WithKeys({1, 2, 5});
     auto Q = GraphInitializeHeap(*G);
     ASSERT_NE(Q, nullptr);
-    std::vector<std::int32_t> Pos(3);
-    GraphHeapPositions(*G, Q.get(), Pos.data());
-    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.data())->V, 0);
+    Tracked T(3);
+    GraphHeapPositions(*G, Q.get(), T.Index());
+    EXPECT_EQ(GraphExtractMinTracked(Q.get(), T.Index())->V, 0);
     EXPECT_EQ(Order(Q.get(), 3), (Numbers{2, 1, 0}));
-    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.data(), 3));
+    EXPECT_TRUE(PositionsFollow(Q.get(), T.Index(), 3));
     HeapSize = 0;
-    EXPECT_EQ(GraphExtractMinTracked(Q.get(), Pos.data()), nullptr);
-    EXPECT_TRUE(PositionsFollow(Q.get(), Pos.data(), 3));
+    EXPECT_EQ(GraphExtractMinTracked(Q.get(), T.Index()), nullptr);
+    EXPECT_TRUE(PositionsFollow(Q.get(), T.Index(), 3));
 }
 
 TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
@@ -306,14 +315,15 @@ TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
         auto QRepaired = GraphInitializeHeap(*Repaired);
         ASSERT_NE(QRebuilt, nullptr);
         ASSERT_NE(QRepaired, nullptr);
-        std::vector<std::int32_t> Pos(static_cast<std::size_t>(Count));
-        GraphHeapPositions(*Repaired, QRepaired.get(), Pos.data());
+        Tracked T(Count);
+        std::vector<std::int32_t>& Pos = T.Pos;
+        GraphHeapPositions(*Repaired, QRepaired.get(), T.Index());
         std::vector<std::int32_t> Work(static_cast<std::size_t>(2 * Count + 1));
         while (IsEmptyHeap() == 0) {
             // HeapSize falls once for both heaps: the plain extraction is undone by hand first.
             Vertex* Taken = GraphExtractMin(QRebuilt.get());
             ++HeapSize;
-            ASSERT_EQ(GraphExtractMinTracked(QRepaired.get(), Pos.data())->V, Taken->V);
+            ASSERT_EQ(GraphExtractMinTracked(QRepaired.get(), T.Index())->V, Taken->V);
             // Lower a few keys, some twice, sometimes the vertex just taken (never reported).
             std::int32_t Lowered = 0;
             int Lowerings = std::uniform_int_distribution<int>(0, 2 * Count)(Random);
@@ -325,13 +335,16 @@ TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
                 if (std::int64_t{D} - By < Min) continue;
                 D -= By;
                 Repaired->V[V]->D -= By;
-                if (Pos[V] < HeapSize) Work[static_cast<std::size_t>(Lowered++)] = Pos[V];
+                if (Pos[V] < HeapSize) {
+                    T.Keys[static_cast<std::size_t>(Pos[V])] = Repaired->V[V]->D;
+                    Work[static_cast<std::size_t>(Lowered++)] = Pos[V];
+                }
             }
             GraphBuildHeap(QRebuilt.get());
-            GraphRepairHeap(QRepaired.get(), Pos.data(), Work.data(), Lowered);
+            GraphRepairHeap(QRepaired.get(), T.Index(), Work.data(), Lowered);
             ++Repairs;
             ASSERT_EQ(Order(QRepaired.get(), Count), Order(QRebuilt.get(), Count)) << "round " << Round;
-            ASSERT_TRUE(PositionsFollow(QRepaired.get(), Pos.data(), Count)) << "round " << Round;
+            ASSERT_TRUE(PositionsFollow(QRepaired.get(), T.Index(), Count)) << "round " << Round;
             ASSERT_TRUE(InHeapOrder(QRepaired.get()));
         }
     }
