@@ -16,6 +16,7 @@ void StartDijkstra(Graph& G, Vertex& S, Vertex** Q)
 bool AllocateTracking(const Graph& G, HeapTracking& T)
 {
     auto Count = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
+    T.Storage = G.Storage.get();
     T.Pos.reset(new (std::nothrow) std::int32_t[Count]);
     if (!T.Pos) return false;
     T.Keys.reset(new (std::nothrow) std::int32_t[Count]);

@@ -56,7 +56,8 @@ struct HeapTracking {
     std::unique_ptr<std::int32_t[]> Keys;
     std::unique_ptr<std::int32_t[]> Pos;
     std::unique_ptr<std::int32_t[]> Work;
-    HeapIndex Index() const { return HeapIndex{Keys.get(), Pos.get()}; }
+    const GraphStorage* Storage = nullptr;
+    HeapIndex Index() const { return HeapIndex{Keys.get(), Pos.get(), Storage}; }
 };
 
 // Allocates the arrays of T for a graph of NoOfV vertices; false when one cannot be had.

@@ -1,5 +1,7 @@
 #include "Heap.hpp"
 
+#include "GraphStorage.hpp"
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -63,10 +65,11 @@ void MinHeapifyTracked(Vertex** Q, const HeapIndex& Index, std::int32_t Root)
 {
     std::int32_t* Keys = Index.Keys;
     std::int32_t* Pos = Index.Pos;
-    SiftDown(Q, Root, [Keys](std::int32_t I) { return Keys[I]; }, [Q, Keys, Pos](std::int32_t A, std::int32_t B) {
+    const GraphStorage* Storage = Index.Storage;
+    SiftDown(Q, Root, [Keys](std::int32_t I) { return Keys[I]; }, [Q, Keys, Pos, Storage](std::int32_t A, std::int32_t B) {
         std::swap(Keys[A], Keys[B]);
-        Pos[Q[A]->V] = A;
-        Pos[Q[B]->V] = B;
+        Pos[Storage->NumberOf(Q[A])] = A;
+        Pos[Storage->NumberOf(Q[B])] = B;
     });
 }
 
@@ -95,8 +98,8 @@ Vertex* GraphExtractMinTracked(Vertex** Q, const HeapIndex& Index)
     Vertex* TempV = GraphExtractMin(Q);
     if (TempV == nullptr) return nullptr;
     std::swap(Index.Keys[0], Index.Keys[HeapSize]);
-    Index.Pos[Q[0]->V] = 0;
-    Index.Pos[TempV->V] = HeapSize;
+    Index.Pos[Index.Storage->NumberOf(Q[0])] = 0;
+    Index.Pos[Index.Storage->NumberOf(TempV)] = HeapSize;
     return TempV;
 }
 

@@ -58,10 +58,12 @@ std::int32_t RightChild(std::int32_t Parent);
 void MinHeapify(Vertex** Q, std::int32_t Root);
 
 // What the tracked forms keep beside Q: Keys[i] is the D of Q[i] for the live entries, Pos[v] the
-// index of vertex number v in Q.
+// index of vertex number v in Q. Storage is the graph's, whose vertex block gives a vertex's
+// number from its place, so that moving an entry reads no vertex record.
 struct HeapIndex {
     std::int32_t* Keys;
     std::int32_t* Pos;
+    const GraphStorage* Storage;
 };
 
 // MinHeapify by the keys of Index, moving each swapped entry's key and position along with it.

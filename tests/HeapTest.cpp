@@ -257,10 +257,11 @@ bool PositionsFollow(Vertex* const* Q, const HeapIndex& Index, std::int32_t Coun
 
 // The keys and positions of a heap of Count entries.
 struct Tracked {
-    explicit Tracked(std::int32_t Count) : Keys(static_cast<std::size_t>(Count)), Pos(static_cast<std::size_t>(Count)) {}
-    HeapIndex Index() { return HeapIndex{Keys.data(), Pos.data()}; }
+    explicit Tracked(const Graph& G) : Keys(static_cast<std::size_t>(G.NoOfV)), Pos(static_cast<std::size_t>(G.NoOfV)), Of(G) {}
+    HeapIndex Index() { return HeapIndex{Keys.data(), Pos.data(), Of.Storage.get()}; }
     std::vector<std::int32_t> Keys;
     std::vector<std::int32_t> Pos;
+    const Graph& Of;
 };
 
 TEST_F(Heap, TrackedMinHeapifyMovesLikeMinHeapifyAndKeepsThePositions)
@@ -269,7 +270,7 @@ TEST_F(Heap, TrackedMinHeapifyMovesLikeMinHeapifyAndKeepsThePositions)
     auto Tracked = WithKeys({9, 2, 3, 4, 5, 6, 7});
     Vertex* QPlain[7];
     Vertex* QTracked[7];
-    struct Tracked T(7);
+    struct Tracked T(*Tracked);
     for (std::int32_t I = 0; I < 7; ++I) QPlain[I] = Plain->V[I], QTracked[I] = Tracked->V[I];
     HeapSize = 7;
     GraphHeapPositions(*Tracked, QTracked, T.Index());
@@ -284,7 +285,7 @@ TEST_F(Heap, TrackedExtractionSetsThePositionsOfBothEntries)
     auto G = WithKeys({1, 2, 5});
     auto Q = GraphInitializeHeap(*G);
     ASSERT_NE(Q, nullptr);
-    Tracked T(3);
+    Tracked T(*G);
     GraphHeapPositions(*G, Q.get(), T.Index());
     EXPECT_EQ(GraphExtractMinTracked(Q.get(), T.Index())->V, 0);
     EXPECT_EQ(Order(Q.get(), 3), (Numbers{2, 1, 0}));
@@ -315,7 +316,7 @@ TEST_F(Heap, RepairAfterLoweringGivesTheArrayOfAFullRebuild)
         auto QRepaired = GraphInitializeHeap(*Repaired);
         ASSERT_NE(QRebuilt, nullptr);
         ASSERT_NE(QRepaired, nullptr);
-        Tracked T(Count);
+        Tracked T(*Repaired);
         std::vector<std::int32_t>& Pos = T.Pos;
         GraphHeapPositions(*Repaired, QRepaired.get(), T.Index());
         std::vector<std::int32_t> Work(static_cast<std::size_t>(2 * Count + 1));
