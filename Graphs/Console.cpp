@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <memory>
 #include <new>
 #include <unistd.h>
@@ -38,13 +37,6 @@ std::size_t StringSource::Read(char* Buffer, std::size_t Capacity)
     Text_.copy(Buffer, Size);
     Text_.remove_prefix(Size);
     return Size;
-}
-
-void WriteBlock::Int(std::int32_t Value)
-{
-    if (Size - Used_ < 11) Flush();
-    auto Result = std::to_chars(Buf_ + Used_, Buf_ + Size, Value);
-    Used_ = static_cast<std::size_t>(Result.ptr - Buf_);
 }
 
 void WriteBlock::Flush()

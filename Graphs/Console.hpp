@@ -13,9 +13,11 @@
 // read a block at a time, so a prompt costs no write of its own.
 //
 // Costs: a token costs one look at each of its bytes; writing a text or a number costs a copy of
-// its bytes. The console never allocates after construction and never ends the process: end of
+// its bytes (numbers and short texts by the moves of Decimal.hpp, without a call). The console never allocates after construction and never ends the process: end of
 // input and bad tokens are results, and the caller decides what follows.
 #pragma once
+
+#include "Decimal.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -90,6 +92,10 @@ public:
 
 // Output gathered in a block of Size bytes and handed to its sink when the block fills and at
 // Flush. Writing a text or a number costs a copy of its bytes.
+//
+// A writer that puts several pieces together asks for Room once, writes at the place it is
+// given (with PutText and PutInt of Decimal.hpp) and hands the end to Advance; the pieces then
+// cost no test of the room each.
 class WriteBlock {
 public:
     static constexpr std::size_t Size = 1 << 16;
@@ -105,17 +111,24 @@ public:
             WriteLong(Bytes);
             return;
         }
-        if (Bytes.empty()) return;
-        std::memcpy(Buf_ + Used_, Bytes.data(), Bytes.size());
-        Used_ += Bytes.size();
+        Advance(PutText(Buf_ + Used_, Bytes));
     }
     void Char(char C)
     {
         if (Used_ == Size) Flush();
         Buf_[Used_++] = C;
     }
-    void Int(std::int32_t Value);
+    void Int(std::int32_t Value) { Advance(PutInt(Room(MaxIntBytes), Value)); }
     void Flush();
+
+    // The place to write at least Bytes (at most Size) bytes, after a flush when the block has
+    // less room left; Advance(End) then takes the bytes written there, up to End.
+    char* Room(std::size_t Bytes)
+    {
+        if (Size - Used_ < Bytes) Flush();
+        return Buf_ + Used_;
+    }
+    void Advance(const char* End) { Used_ = static_cast<std::size_t>(End - Buf_); }
     ByteSink& Sink() const { return Sink_; }
 
 private:
@@ -153,6 +166,8 @@ public:
     void Text(std::string_view Bytes) { Out_.Text(Bytes); }
     void Char(char C) { Out_.Char(C); }
     void Int(std::int32_t Value) { Out_.Int(Value); }
+    // The block of standard output itself, for writers that put pieces together (WriteBlock::Room).
+    WriteBlock& Out() { return Out_; }
     // Hands over what standard output and the trace hold.
     void Flush();
 

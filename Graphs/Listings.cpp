@@ -2,79 +2,101 @@
 
 #include "GraphStorage.hpp"
 
-#include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace graphs {
 
 namespace {
 
-// A vertex number in decimal, made once for the several lines of its block.
+// A vertex number in decimal, made once for the several lines of its block. Put copies all of
+// its 16 bytes, in one move, and takes the digits: the room must hold 16 bytes.
 class Number {
 public:
-    explicit Number(std::int32_t V) : End_(std::to_chars(Digits_, Digits_ + sizeof Digits_, V).ptr) {}
-    std::string_view Text() const { return {Digits_, static_cast<std::size_t>(End_ - Digits_)}; }
+    explicit Number(std::int32_t V) : Size_(static_cast<std::size_t>(PutInt(Digits_, V) - Digits_)) {}
+    char* Put(char* P) const
+    {
+        std::memcpy(P, Digits_, sizeof Digits_);
+        return P + Size_;
+    }
 
 private:
-    char Digits_[12];
-    char* End_;
+    char Digits_[16] = {};
+    std::size_t Size_;
 };
 
-// "\nLabel(V%d) = ", the start of every labelled line of a vertex block.
-inline void LabelledLine(Console& Io, std::string_view Label, const Number& V)
+// The most bytes that one call of the writers below puts into the block between two Room calls.
+constexpr std::size_t LineBytes = 64;
+
+// "\nLabel(V%d) = " and a value, the labelled lines of a vertex block.
+char* LabelledLine(char* P, std::string_view Label, const Number& V)
 {
-    Io.Char('\n');
-    Io.Text(Label);
-    Io.Text("(V");
-    Io.Text(V.Text());
-    Io.Text(") = ");
+    P = PutText(P, "\n");
+    P = PutText(P, Label);
+    P = PutText(P, "(V");
+    return PutText(V.Put(P), ") = ");
 }
 
-void WriteNeighbours(Console& Io, const Vertex& V, bool WithWeights, const Graph* G)
+void WriteLabelled(WriteBlock& Out, std::string_view Label, const Number& V, std::int32_t Value)
 {
+    Out.Advance(PutInt(LabelledLine(Out.Room(LineBytes), Label, V), Value));
+}
+
+// "\nV%d", the first line of a vertex block.
+void WriteName(WriteBlock& Out, const Number& V)
+{
+    Out.Advance(V.Put(PutText(Out.Room(LineBytes), "\nV")));
+}
+
+// The adjacency line: "\nAdj(V%d) = ", then per neighbour " V%d " and, when WithWeights,
+// "(W = %d)"; a line feed.
+void WriteNeighbours(WriteBlock& Out, const Vertex& V, const Number& N, bool WithWeights, const Graph* G)
+{
+    Out.Advance(LabelledLine(Out.Room(LineBytes), "Adj", N));
     for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
-        Io.Text(" V");
-        Io.Int(G != nullptr ? G->Storage->NumberOf(Node->V) : Node->V->V);
-        Io.Char(' ');
+        char* P = PutText(Out.Room(LineBytes), " V");
+        P = PutInt(P, G != nullptr ? G->Storage->NumberOf(Node->V) : Node->V->V);
+        *P++ = ' ';
         if (WithWeights) {
-            Io.Text("(W = ");
-            Io.Int(Node->W);
-            Io.Char(')');
+            P = PutText(P, "(W = ");
+            P = PutInt(P, Node->W);
+            *P++ = ')';
         }
+        Out.Advance(P);
     }
-    Io.Char('\n');
+    Out.Char('\n');
 }
 
-void WriteColour(Console& Io, char Color)
+void WriteColour(WriteBlock& Out, char Color)
 {
-    Io.Text("\nColor = '");
-    Io.Char(Color);
-    Io.Char('\'');
+    char* P = PutText(Out.Room(LineBytes), "\nColor = '");
+    *P++ = Color;
+    *P++ = '\'';
+    Out.Advance(P);
 }
 
-void WriteEdgeBlock(Console& Io, std::int32_t S, std::int32_t Des, std::int32_t W)
+void WriteEdgeBlock(WriteBlock& Out, std::int32_t S, std::int32_t Des, std::int32_t W)
 {
-    Io.Text("\nSource : V");
-    Io.Int(S);
-    Io.Text("\nDestination : V");
-    Io.Int(Des);
-    Io.Text("\nWeight : ");
-    Io.Int(W);
-    Io.Char('\n');
+    char* P = PutText(Out.Room(3 * MaxIntBytes + 40), "\nSource : V");
+    P = PutInt(P, S);
+    P = PutText(P, "\nDestination : V");
+    P = PutInt(P, Des);
+    P = PutText(P, "\nWeight : ");
+    P = PutInt(P, W);
+    *P++ = '\n';
+    Out.Advance(P);
 }
 
 } // namespace
 
 void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G)
 {
+    WriteBlock& Out = Io.Out();
     Number N(V.V);
-    Io.Text("\nV");
-    Io.Text(N.Text());
-    LabelledLine(Io, "D", N);
-    Io.Int(V.D);
-    if (WithColor) WriteColour(Io, V.Color);
-    LabelledLine(Io, "Adj", N);
-    WriteNeighbours(Io, V, WithWeights, G);
+    WriteName(Out, N);
+    WriteLabelled(Out, "D", N, V.D);
+    if (WithColor) WriteColour(Out, V.Color);
+    WriteNeighbours(Out, V, N, WithWeights, G);
 }
 
 void PrintVertexBFS(Console& Io, const Vertex& V, const Graph* G)
@@ -89,21 +111,18 @@ void PrintVertexData(Console& Io, const Vertex& V, const Graph* G)
 
 void PrintVertexDFS(Console& Io, const Vertex& V, const Graph* G)
 {
+    WriteBlock& Out = Io.Out();
     Number N(V.V);
-    Io.Text("\nV");
-    Io.Text(N.Text());
-    LabelledLine(Io, "D", N);
-    Io.Int(V.DFSd);
-    LabelledLine(Io, "F", N);
-    Io.Int(V.DFSf);
-    WriteColour(Io, V.Color);
-    LabelledLine(Io, "Adj", N);
-    WriteNeighbours(Io, V, false, G);
+    WriteName(Out, N);
+    WriteLabelled(Out, "D", N, V.DFSd);
+    WriteLabelled(Out, "F", N, V.DFSf);
+    WriteColour(Out, V.Color);
+    WriteNeighbours(Out, V, N, false, G);
 }
 
 void PrintEdgeData(Console& Io, const Edge& E)
 {
-    WriteEdgeBlock(Io, E.S->V, E.Des->V, E.W);
+    WriteEdgeBlock(Io.Out(), E.S->V, E.Des->V, E.W);
 }
 
 void PrintGraphBFS(Console& Io, const Graph& G)
@@ -119,7 +138,8 @@ void PrintGraphDFS(Console& Io, const Graph& G)
 void PrintGraphEdges(Console& Io, const Graph& G)
 {
     // The vertex numbers from the vertices' places in the block: no vertex record is read.
-    for (const Edge* E : G.E) WriteEdgeBlock(Io, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
+    WriteBlock& Out = Io.Out();
+    for (const Edge* E : G.E) WriteEdgeBlock(Out, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
 }
 
 void PrintGraphData(Console& Io, const Graph& G)

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -195,6 +198,77 @@ TEST(Console, PipedInputCostsNoWritePerPrompt)
     // The first read waits after the first prompt; the rest of the input is buffered already.
     EXPECT_LE(Out.Writes, 1 + static_cast<int>(5000 * 6 / Console::OutputBlock) + 1);
     EXPECT_EQ(In.Reads(), 1u);
+}
+
+// PutInt's bytes against std::to_chars: every value around a change in the number of digits, the
+// ends of the range, a run around zero, and values of every bit length at random.
+TEST(Decimal, PutIntWritesWhatToCharsWrites)
+{
+    std::vector<std::int32_t> Values{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    for (std::int64_t Power = 1; Power <= 10000000000; Power *= 10)
+        for (std::int64_t Near = Power - 2; Near <= Power + 2; ++Near)
+            for (std::int64_t Signed : {Near, -Near})
+                if (Signed >= std::numeric_limits<std::int32_t>::min() && Signed <= std::numeric_limits<std::int32_t>::max())
+                    Values.push_back(static_cast<std::int32_t>(Signed));
+    for (std::int32_t V = -1000; V <= 1000; ++V) Values.push_back(V);
+    std::mt19937 Random(11);
+    for (int I = 0; I < 200000; ++I) {
+        auto Bits = static_cast<std::uint32_t>(Random()) >> (Random() % 32);
+        Values.push_back(static_cast<std::int32_t>(Bits));
+    }
+    for (std::int32_t V : Values) {
+        char Want[MaxIntBytes];
+        char Got[MaxIntBytes + 4];
+        std::fill(std::begin(Got), std::end(Got), '#');
+        std::size_t WantSize = static_cast<std::size_t>(std::to_chars(Want, Want + sizeof Want, V).ptr - Want);
+        char* End = PutInt(Got, V);
+        ASSERT_EQ(std::string_view(Got, static_cast<std::size_t>(End - Got)), std::string_view(Want, WantSize)) << V;
+        ASSERT_EQ(std::string_view(End, 4), "####") << V; // nothing past the digits
+    }
+}
+
+// PutText copies every size, from 0 past the longest of its fixed moves, whole and exactly: the
+// text sits at the very end of its own allocation, so a read past it is a fault under the
+// address sanitizer, and the bytes after the copy stay as they were.
+TEST(Decimal, PutTextCopiesEveryLengthExactly)
+{
+    for (std::size_t Size = 0; Size <= 70; ++Size) {
+        auto Text = std::make_unique<char[]>(Size + 1);
+        for (std::size_t I = 0; I < Size; ++I) Text[I] = static_cast<char>('a' + I % 26);
+        std::string Out(Size + 8, '#');
+        char* End = PutText(Out.data(), std::string_view(Text.get(), Size));
+        EXPECT_EQ(static_cast<std::size_t>(End - Out.data()), Size);
+        EXPECT_EQ(Out, std::string(Text.get(), Size) + "########") << Size;
+    }
+}
+
+// Room and Advance across the end of the block: pieces put together by hand come out whole and
+// in order, whatever the place of the block's end.
+TEST(Console, PiecesWrittenInRoomComeOutInOrder)
+{
+    StringSource In("");
+    StringSink Out;
+    StringSink Err;
+    std::string Expected;
+    {
+        auto Io = std::make_unique<Console>(In, Out, Err);
+        std::mt19937 Random(5);
+        while (Expected.size() < 3 * Console::OutputBlock) {
+            auto Value = static_cast<std::int32_t>(Random());
+            std::string Label(Random() % 20, 'L');
+            char* P = Io->Out().Room(64);
+            P = PutText(P, Label);
+            P = PutInt(P, Value);
+            *P++ = ';';
+            Io->Out().Advance(P);
+            Expected += Label + std::to_string(Value) + ";";
+            if (Random() % 7 == 0) {
+                Io->Int(Value);
+                Expected += std::to_string(Value);
+            }
+        }
+    }
+    EXPECT_EQ(Out.Text, Expected);
 }
 
 TEST(Console, RunOnTextGivesBothStreamsAndTheStatus)
