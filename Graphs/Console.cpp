@@ -76,6 +76,8 @@ bool Console::Refill()
     Flush();
     InPos_ = 0;
     InEnd_ = In_.Read(InBuf_, InputBlock);
+    InBuf_[InEnd_] = EndMark;
+    ++BlocksRead_;
     if (InEnd_ == 0) InEnded_ = true;
     return InEnd_ != 0;
 }
@@ -84,12 +86,21 @@ namespace {
 
 constexpr bool IsSpace(char C)
 {
-    return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f';
+    return KindOf(C) == ByteKind::Blank;
 }
 
 } // namespace
 
 Console::Token Console::NextToken(std::int32_t& Value)
+{
+    if (const char* After = ReadCommonNumber(InBuf_ + InPos_, Value)) {
+        InPos_ = static_cast<std::size_t>(After - InBuf_);
+        return Token::Number;
+    }
+    return NextTokenAnyForm(Value);
+}
+
+Console::Token Console::NextTokenAnyForm(std::int32_t& Value)
 {
     for (;;) {
         while (InPos_ < InEnd_ && IsSpace(InBuf_[InPos_])) ++InPos_;
@@ -131,15 +142,15 @@ Done:
     return Token::Number;
 }
 
-bool Console::Ask(std::string_view Question, std::int32_t& Value)
+bool Console::AnswerAnyForm(std::string_view Question, std::int32_t& Value)
 {
     for (;;) {
-        Prompt(Question);
-        switch (NextToken(Value)) {
+        switch (NextTokenAnyForm(Value)) {
         case Token::Number:
             return true;
         case Token::NotNumber:
             Message("\nA whole number from -2147483648 to 2147483647 is expected, try again!");
+            Prompt(Question);
             break;
         case Token::End:
             Message("\nThe input ended before this question was answered.\n");

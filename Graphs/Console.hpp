@@ -5,6 +5,10 @@
 // run of any other bytes; it is a number when it is an optional sign followed by decimal digits
 // whose value fits in 32 signed bits (leading zeros allowed). A token of any length is consumed
 // without being stored, so the memory used is the two fixed blocks, whatever the input holds.
+// The common token, a number of at most ten digits that ends before the end of the block, is
+// read on the spot (ReadCommonNumber) with one look-up per byte and no test of the position: a
+// mark that is neither blank nor digit follows the buffered bytes. Every other token, and one
+// that reaches the mark, is read by the general loop, across blocks.
 //
 // Output is gathered in a block of OutputBlock bytes and handed to the sink when the block fills,
 // when the program is about to wait for input that is not yet buffered (so a prompt is on the
@@ -19,6 +23,7 @@
 
 #include "Decimal.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -139,6 +144,44 @@ private:
     char Buf_[Size];
 };
 
+// What each byte is to the tokenizer.
+enum class ByteKind : std::uint8_t { Word, Blank, Digit };
+
+inline constexpr auto ByteKinds = [] {
+    std::array<ByteKind, 256> Kinds{};
+    for (unsigned char C : {' ', '\t', '\n', '\r', '\v', '\f'}) Kinds[C] = ByteKind::Blank;
+    for (unsigned char C = '0'; C <= '9'; ++C) Kinds[C] = ByteKind::Digit;
+    return Kinds;
+}();
+
+constexpr ByteKind KindOf(char C)
+{
+    return ByteKinds[static_cast<unsigned char>(C)];
+}
+
+// The next token from P on when it has the common form of a number: blanks, a sign or none, one
+// to ten digits of a 32-bit value, then a blank. Gives the place right after its last digit and
+// sets Value; null, with Value untouched, for a token of any other form. The bytes from P on
+// must end with a byte that is neither blank nor digit (Console::EndMark), which stops both runs
+// without a test of the position, and which a token may not reach: the token might go on past
+// it.
+inline const char* ReadCommonNumber(const char* P, std::int32_t& Value)
+{
+    while (KindOf(*P) == ByteKind::Blank) ++P;
+    bool Negative = *P == '-';
+    P += (*P == '-' || *P == '+') ? 1 : 0;
+    const char* Digits = P;
+    std::uint64_t Magnitude = 0;
+    while (KindOf(*P) == ByteKind::Digit && P - Digits < 10) {
+        Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(*P - '0');
+        ++P;
+    }
+    if (P == Digits || KindOf(*P) != ByteKind::Blank) return nullptr;
+    if (Magnitude > std::uint64_t{2147483647} + (Negative ? 1u : 0u)) return nullptr;
+    Value = Negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(Magnitude)) : static_cast<std::int32_t>(Magnitude);
+    return P;
+}
+
 class Console {
 public:
     static constexpr std::size_t InputBlock = 1 << 16;
@@ -146,7 +189,11 @@ public:
 
     enum class Token { Number, NotNumber, End };
 
-    Console(ByteSource& In, ByteSink& Out, ByteSink& Err) : In_(In), Out_(Out), Err_(Err) {}
+    // The byte kept right after the buffered input: neither blank nor digit.
+    static constexpr char EndMark = '\0';
+    static_assert(KindOf(EndMark) == ByteKind::Word, "the mark ends every run of blanks and digits");
+
+    Console(ByteSource& In, ByteSink& Out, ByteSink& Err) : In_(In), Out_(Out), Err_(Err) { InBuf_[0] = EndMark; }
     ~Console() { Flush(); }
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -186,10 +233,29 @@ public:
     // One question of the dialogue: writes Question (as a prompt) and reads a number. A token that
     // is not a number is reported and the question asked again; at the end of the input a message
     // is written and the result is false, with Value untouched.
-    bool Ask(std::string_view Question, std::int32_t& Value);
+    bool Ask(std::string_view Question, std::int32_t& Value)
+    {
+        Prompt(Question);
+        if (const char* After = ReadCommonNumber(InBuf_ + InPos_, Value)) {
+            InPos_ = static_cast<std::size_t>(After - InBuf_);
+            return true;
+        }
+        return AnswerAnyForm(Question, Value);
+    }
+
+    // The input read and not yet taken, up to the end of the block (EndMark follows it), and the
+    // number of blocks read so far: for a reader that looks ahead. Both change only when a token
+    // is taken.
+    std::string_view Buffered() const { return {InBuf_ + InPos_, InEnd_ - InPos_}; }
+    std::uint64_t BlocksRead() const { return BlocksRead_; }
 
 private:
     bool Refill();
+    // The rest of Ask, once the token ahead does not have the common form: reads it in any form
+    // (the question has been asked).
+    bool AnswerAnyForm(std::string_view Question, std::int32_t& Value);
+    // NextToken for every form of token and wherever it lies: from InPos_ on, over refills.
+    Token NextTokenAnyForm(std::int32_t& Value);
 
     ByteSource& In_;
     WriteBlock Out_;
@@ -197,9 +263,10 @@ private:
     WriteBlock* Trace_ = nullptr;
     std::size_t InPos_ = 0;
     std::size_t InEnd_ = 0;
+    std::uint64_t BlocksRead_ = 0;
     bool InEnded_ = false;
     bool Prompts_ = true;
-    char InBuf_[InputBlock];
+    char InBuf_[InputBlock + 1]; // the bytes read, then EndMark
 };
 
 // A whole run on a console, giving the exit status.

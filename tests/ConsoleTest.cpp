@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <memory>
@@ -70,6 +71,84 @@ TEST(Console, VeryLongTokenIsConsumedWhole)
     std::string Input(300000, '9');
     Input += " 8";
     EXPECT_EQ(Tokens(Input), (std::vector<std::string>{"?", "8"}));
+}
+
+// The plain form of the tokenizer: the whole input cut at white space, each piece a number when
+// it is a sign or none and digits of a value in range.
+std::vector<std::string> PlainTokens(std::string_view Input)
+{
+    auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f'; };
+    std::vector<std::string> Seen;
+    std::size_t I = 0;
+    while (I < Input.size()) {
+        if (Blank(Input[I])) {
+            ++I;
+            continue;
+        }
+        std::size_t J = I;
+        while (J < Input.size() && !Blank(Input[J])) ++J;
+        std::string_view Word = Input.substr(I, J - I);
+        I = J;
+        std::string_view Digits = Word.substr(Word[0] == '-' || Word[0] == '+' ? 1 : 0);
+        bool Number = !Digits.empty() && std::all_of(Digits.begin(), Digits.end(), [](char C) { return C >= '0' && C <= '9'; });
+        if (Number) {
+            std::size_t Zeros = Digits.find_first_not_of('0');
+            Digits = Zeros == std::string_view::npos ? "0" : Digits.substr(Zeros);
+            long long Value = Digits.size() > 11 ? 1LL << 40 : std::stoll(std::string(Digits));
+            if (Word[0] == '-') Value = -Value;
+            Number = Value >= -2147483648LL && Value <= 2147483647LL;
+            if (Number) {
+                Seen.push_back(std::to_string(Value));
+                continue;
+            }
+        }
+        Seen.push_back("?");
+    }
+    return Seen;
+}
+
+// Random byte strings of several blocks, made mostly of numbers and blanks with words, signs,
+// NUL bytes, long digit runs and values at the ends of the range mixed in, cut by the console in
+// reads of every size that puts a token across the end of a block: the plain tokens every time.
+TEST(Console, TokensOfRandomBytesAreThoseOfThePlainForm)
+{
+    std::mt19937 Random(17);
+    const std::vector<std::string> Pieces{" ", " ", " ", "\n", "\r\n", "\t", "\v\f", "7", "42", "-3", "+12",
+        "99999", "2147483647", "2147483648", "-2147483648", "-2147483649", "0000000000012", "12345678901",
+        "9999999999", "-", "+", "x", "1a", "-+", std::string(1, '\0'), "\xff", "0x1", "--5"};
+    for (int Round = 0; Round < 6; ++Round) {
+        std::string Input;
+        while (Input.size() < 3 * Console::InputBlock) {
+            if (Random() % 3 == 0) {
+                Input += std::to_string(static_cast<std::int32_t>(Random()) >> (Random() % 32));
+            } else {
+                Input += Pieces[Random() % Pieces.size()];
+            }
+        }
+        std::vector<std::string> Expected = PlainTokens(Input);
+        for (std::size_t Chunk : {SIZE_MAX, std::size_t{1}, std::size_t{3}, std::size_t{4093}, Console::InputBlock - 1})
+            ASSERT_EQ(Tokens(Input, Chunk), Expected) << "round " << Round << ", chunk " << Chunk;
+    }
+}
+
+// A token that starts at every place from 12 bytes before the end of a block to its end, so that
+// its sign, its digits or the blank after it fall into the next block, or the block ends right
+// after it.
+TEST(Console, ATokenAcrossTheEndOfABlockReadsAsOne)
+{
+    for (std::string Token : {"2147483647", "-2147483648", "2147483648", "-12", "+7", "1x", "00000000001"}) {
+        for (std::size_t Before = Console::InputBlock - 12; Before <= Console::InputBlock; ++Before) {
+            // Tokens before it, so that it is not the first of the input.
+            std::string Input;
+            while (Input.size() + 2 <= Before) Input += "1 ";
+            Input.resize(Before, ' ');
+            Input += Token;
+            for (std::string End : {"", " ", "5", "\n3"}) {
+                std::string Whole = Input + End;
+                ASSERT_EQ(Tokens(Whole), PlainTokens(Whole)) << Token << " at " << Before << " then '" << End << "'";
+            }
+        }
+    }
 }
 
 TEST(Console, AskRepeatsTheQuestionAfterATokenThatIsNotANumber)
