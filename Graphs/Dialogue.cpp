@@ -1,6 +1,7 @@
 #include "Dialogue.hpp"
 
 #include "GraphStorage.hpp"
+#include "ReadAhead.hpp"
 
 #include <new>
 #include <string_view>
@@ -25,8 +26,10 @@ bool ReadEdges(Console& Io, Graph& G)
 {
     const EdgeQuestions& Ask = G.Dir != 0 ? Directed : Undirected;
     GraphStorage& Store = *G.Storage;
+    EdgeReadAhead Ahead(Io, G);
     std::int32_t I = 0;
     while (I < G.NoOfE) {
+        Ahead.Next();
         std::int32_t S = 0;
         std::int32_t Des = 0;
         std::int32_t W = 0;

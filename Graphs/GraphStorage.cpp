@@ -187,4 +187,35 @@ void GraphStorage::IndexLongList(Vertex& S, ListEnd& End)
     }
 }
 
+// ---- prefetching -------------------------------------------------------------------------------
+
+namespace {
+
+// Starts bringing every line of the object of Bytes bytes at Where into the cache, to be written.
+void PrefetchBytes(const void* Where, std::size_t Bytes)
+{
+    const char* First = static_cast<const char*>(Where);
+    __builtin_prefetch(First, 1);
+    __builtin_prefetch(First + Bytes - 1, 1);
+}
+
+} // namespace
+
+void GraphStorage::PrefetchInsertion(std::int32_t From, std::int32_t To) const
+{
+    const VertexSlot& Slot = Block_.get()[From];
+    const ListEnd& End = Slot.End;
+    if (End.Tail != nullptr) {
+        __builtin_prefetch(&End.Tail->Next, 1);
+        if (End.Room > 0) PrefetchBytes(End.Tail + 1, sizeof(AdjNode));
+    }
+    if (End.Length < ShortList) {
+        if ((End.Signature & SignatureBit(To)) != 0) __builtin_prefetch(Slot.Record.Adj);
+    } else if (Bitmaps_ && Bitmaps_[static_cast<std::size_t>(From)] != nullptr) {
+        __builtin_prefetch(&Bitmaps_[static_cast<std::size_t>(From)][static_cast<std::size_t>(To) / BitsPerWord]);
+    } else {
+        Links_.Prefetch(From, To);
+    }
+}
+
 } // namespace graphs

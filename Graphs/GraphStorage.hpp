@@ -141,6 +141,15 @@ public:
         if (End.Length >= ShortList) IndexLongList(S, End);
     }
 
+    // Hints for an insertion of To into the list of From a few insertions ahead (both numbers in
+    // range); neither changes anything. PrefetchSlot starts bringing the slot of From into the
+    // cache. PrefetchInsertion, once that slot is there, starts bringing in what the insertion
+    // will touch next: the line of the list's tail (its Next is written), the place of the new
+    // node, and what the duplicate test will read beyond the slot (the list's first run when the
+    // signature does not rule To out, the long list's index).
+    void PrefetchSlot(std::int32_t From) const { __builtin_prefetch(&Block_.get()[From], 1); }
+    void PrefetchInsertion(std::int32_t From, std::int32_t To) const;
+
 private:
     static std::uint64_t SignatureBit(std::int32_t V)
     {
