@@ -4,6 +4,7 @@
 // time, the input gives the read-ahead nothing to read, so the same run with and without its
 // guesses must give the same bytes as the model.
 #include "Programs.hpp"
+#include "ReadAhead.hpp"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,8 @@ std::string MakeInput(const RandomDialogue& R, std::mt19937& Random)
     return Input;
 }
 
+static_assert(EdgeReadAhead::MinVertices <= 20000, "the last rows below are read ahead");
+
 class ReadAheadModel : public testing::TestWithParam<RandomDialogue> {};
 
 TEST_P(ReadAheadModel, GivesThePlainDialoguesBytes)
@@ -194,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, ReadAheadModel,
     testing::Values(RandomDialogue{1, true, true, 40, 3}, RandomDialogue{7, false, true, 200, 4},
         RandomDialogue{300, true, false, 3000, 10}, RandomDialogue{300, false, false, 3000, 6},
         RandomDialogue{3000, true, true, 20000, 40}, RandomDialogue{3000, false, true, 20000, 500},
-        RandomDialogue{40, true, true, 30000, 20}),
+        RandomDialogue{40, true, true, 30000, 20},
+        // Graphs large enough for the read-ahead to take part.
+        RandomDialogue{20000, true, true, 30000, 25}, RandomDialogue{20000, false, false, 30000, 6},
+        RandomDialogue{70000, false, true, 8000, 3}),
     [](const testing::TestParamInfo<RandomDialogue>& Info) { return "Row" + std::to_string(Info.index); });
 
 } // namespace
