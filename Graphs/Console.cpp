@@ -76,7 +76,7 @@ bool Console::Refill()
     Flush();
     InPos_ = 0;
     InEnd_ = In_.Read(InBuf_, InputBlock);
-    InBuf_[InEnd_] = EndMark;
+    std::memset(InBuf_ + InEnd_, EndMark, EndMarks);
     ++BlocksRead_;
     if (InEnd_ == 0) InEnded_ = true;
     return InEnd_ != 0;

@@ -6,9 +6,9 @@
 // whose value fits in 32 signed bits (leading zeros allowed). A token of any length is consumed
 // without being stored, so the memory used is the two fixed blocks, whatever the input holds.
 // The common token, a number of at most ten digits that ends before the end of the block, is
-// read on the spot (ReadCommonNumber) with one look-up per byte and no test of the position: a
-// mark that is neither blank nor digit follows the buffered bytes. Every other token, and one
-// that reaches the mark, is read by the general loop, across blocks.
+// read on the spot (ReadCommonNumber): up to seven digits in one piece of 8 bytes, and no test
+// of the position, as marks that are neither blank nor digit follow the buffered bytes. Every
+// other token, and one that reaches the marks, is read by the general loop, across blocks.
 //
 // Output is gathered in a block of OutputBlock bytes and handed to the sink when the block fills,
 // when the program is about to wait for input that is not yet buffered (so a prompt is on the
@@ -17,13 +17,15 @@
 // read a block at a time, so a prompt costs no write of its own.
 //
 // Costs: a token costs one look at each of its bytes; writing a text or a number costs a copy of
-// its bytes (numbers and short texts by the moves of Decimal.hpp, without a call). The console never allocates after construction and never ends the process: end of
-// input and bad tokens are results, and the caller decides what follows.
+// its bytes (numbers and short texts by the moves of Decimal.hpp, without a call). The console
+// never allocates after construction and never ends the process: end of input and bad tokens
+// are results, and the caller decides what follows.
 #pragma once
 
 #include "Decimal.hpp"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -159,25 +161,64 @@ constexpr ByteKind KindOf(char C)
     return ByteKinds[static_cast<unsigned char>(C)];
 }
 
+// The bytes that follow the buffered input: every one of them neither blank nor digit, and as
+// many as ReadCommonNumber reads at once.
+inline constexpr std::size_t EndMarks = 8;
+
+// The number of leading digits among the 8 bytes of Word (in memory order, the first byte the
+// lowest), 8 when all of them are digits. A byte is no digit when it lies below '0' or above
+// '9'; the borrows and carries of the two sums reach only bytes after the first that is no
+// digit, which do not count.
+inline unsigned LeadingDigits(std::uint64_t Word)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    std::uint64_t Below = (Word - Ones * '0') & ~Word & Highs;
+    std::uint64_t Above = (Word + Ones * (0x80 - '9' - 1)) | Word;
+    std::uint64_t NoDigit = (Below | Above) & Highs;
+    return NoDigit == 0 ? 8u : static_cast<unsigned>(std::countr_zero(NoDigit)) / 8;
+}
+
+// The value of the first Count (1 to 7) digits of Word, the first the most significant: the
+// digits moved to the top, then combined in pairs, fours and eights by three multiplications.
+inline std::uint32_t DigitsValue(std::uint64_t Word, unsigned Count)
+{
+    Word <<= 8 * (8 - Count); // the missing leading digits come in as zero bytes
+    Word = ((Word & 0x0F0F0F0F0F0F0F0Fu) * (10 * 256 + 1)) >> 8;
+    Word = ((Word & 0x00FF00FF00FF00FFu) * (100 * 65536 + 1)) >> 16;
+    return static_cast<std::uint32_t>(((Word & 0x0000FFFF0000FFFFu) * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32);
+}
+
 // The next token from P on when it has the common form of a number: blanks, a sign or none, one
 // to ten digits of a 32-bit value, then a blank. Gives the place right after its last digit and
 // sets Value; null, with Value untouched, for a token of any other form. The bytes from P on
-// must end with a byte that is neither blank nor digit (Console::EndMark), which stops both runs
-// without a test of the position, and which a token may not reach: the token might go on past
-// it.
+// must end with EndMarks bytes that are neither blank nor digit (Console's marks), which stop
+// every run without a test of the position and make room for reading 8 bytes at once; a token
+// may not reach them, as it might go on past them. Up to seven digits are read in one piece;
+// longer runs a digit at a time.
 inline const char* ReadCommonNumber(const char* P, std::int32_t& Value)
 {
     while (KindOf(*P) == ByteKind::Blank) ++P;
     bool Negative = *P == '-';
     P += (*P == '-' || *P == '+') ? 1 : 0;
-    const char* Digits = P;
+    std::uint64_t Word;
+    std::memcpy(&Word, P, sizeof Word);
+    if constexpr (std::endian::native != std::endian::little) Word = __builtin_bswap64(Word);
+    unsigned Count = LeadingDigits(Word);
     std::uint64_t Magnitude = 0;
-    while (KindOf(*P) == ByteKind::Digit && P - Digits < 10) {
-        Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(*P - '0');
-        ++P;
+    if (Count == 0) return nullptr;
+    if (Count < 8) {
+        Magnitude = DigitsValue(Word, Count);
+        P += Count;
+    } else {
+        const char* Digits = P;
+        while (KindOf(*P) == ByteKind::Digit && P - Digits < 10) {
+            Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(*P - '0');
+            ++P;
+        }
+        if (Magnitude > std::uint64_t{2147483647} + (Negative ? 1u : 0u)) return nullptr;
     }
-    if (P == Digits || KindOf(*P) != ByteKind::Blank) return nullptr;
-    if (Magnitude > std::uint64_t{2147483647} + (Negative ? 1u : 0u)) return nullptr;
+    if (KindOf(*P) != ByteKind::Blank) return nullptr;
     Value = Negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(Magnitude)) : static_cast<std::int32_t>(Magnitude);
     return P;
 }
@@ -189,11 +230,14 @@ public:
 
     enum class Token { Number, NotNumber, End };
 
-    // The byte kept right after the buffered input: neither blank nor digit.
+    // The byte kept EndMarks times right after the buffered input: neither blank nor digit.
     static constexpr char EndMark = '\0';
     static_assert(KindOf(EndMark) == ByteKind::Word, "the mark ends every run of blanks and digits");
 
-    Console(ByteSource& In, ByteSink& Out, ByteSink& Err) : In_(In), Out_(Out), Err_(Err) { InBuf_[0] = EndMark; }
+    Console(ByteSource& In, ByteSink& Out, ByteSink& Err) : In_(In), Out_(Out), Err_(Err)
+    {
+        std::memset(InBuf_, EndMark, EndMarks);
+    }
     ~Console() { Flush(); }
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -243,7 +287,7 @@ public:
         return AnswerAnyForm(Question, Value);
     }
 
-    // The input read and not yet taken, up to the end of the block (EndMark follows it), and the
+    // The input read and not yet taken, up to the end of the block (the marks follow it), and the
     // number of blocks read so far: for a reader that looks ahead. Both change only when a token
     // is taken.
     std::string_view Buffered() const { return {InBuf_ + InPos_, InEnd_ - InPos_}; }
@@ -266,7 +310,7 @@ private:
     std::uint64_t BlocksRead_ = 0;
     bool InEnded_ = false;
     bool Prompts_ = true;
-    char InBuf_[InputBlock + 1]; // the bytes read, then EndMark
+    char InBuf_[InputBlock + EndMarks]; // the bytes read, then EndMarks marks
 };
 
 // A whole run on a console, giving the exit status.

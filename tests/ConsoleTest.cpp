@@ -151,6 +151,22 @@ TEST(Console, ATokenAcrossTheEndOfABlockReadsAsOne)
     }
 }
 
+// Runs of 1 to 11 digits, with or without a sign, followed by every byte value: the reading of
+// several digits at once must stop at exactly the same byte as a look at each byte would.
+TEST(Console, EveryByteAfterADigitRunEndsOrSpoilsTheNumberAsItShould)
+{
+    for (std::size_t Count = 1; Count <= 11; ++Count) {
+        for (std::string Sign : {"", "-", "+"}) {
+            for (int Byte = 0; Byte < 256; ++Byte) {
+                std::string Input = "3 " + Sign + std::string("98765432101").substr(0, Count);
+                Input += static_cast<char>(Byte);
+                Input += " 5 ";
+                ASSERT_EQ(Tokens(Input), PlainTokens(Input)) << Count << " digits, then byte " << Byte;
+            }
+        }
+    }
+}
+
 TEST(Console, AskRepeatsTheQuestionAfterATokenThatIsNotANumber)
 {
     StringSource In("x y 5");
