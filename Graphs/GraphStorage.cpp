@@ -129,9 +129,35 @@ bool GraphStorage::TakeVertexBlock(std::int32_t NoOfV)
     return true;
 }
 
+// ---- node runs ---------------------------------------------------------------------------------
+
+namespace {
+
+// The runs of a list: where run R begins (its first node's number) and how many nodes it holds.
+// A run is as long as the list before it, at least 2 nodes and at most 512.
+std::int32_t RunStart(int R)
+{
+    return R == 0 ? 0 : R <= 9 ? std::int32_t{1} << R : 512 * (R - 8);
+}
+
+std::int32_t RunSize(int R)
+{
+    return R == 0 ? 2 : R <= 9 ? std::int32_t{1} << R : 512;
+}
+
+// The run that holds node number I of a list.
+int RunOf(std::int32_t I)
+{
+    if (I < 2) return 0;
+    if (I < 1024) return std::bit_width(static_cast<std::uint32_t>(I)) - 1;
+    return 8 + I / 512;
+}
+
+} // namespace
+
 void* GraphStorage::NewRun(ListEnd& End)
 {
-    std::int32_t Run = std::clamp(End.Length, 2, 512);
+    std::int32_t Run = RunSize(RunOf(End.Length));
     void* Slot = Allocate(sizeof(AdjNode) * static_cast<std::size_t>(Run), alignof(AdjNode));
     End.Room = Run - 1;
     return Slot;
@@ -191,12 +217,22 @@ void GraphStorage::IndexLongList(Vertex& S, ListEnd& End)
 
 namespace {
 
-// Starts bringing every line of the object of Bytes bytes at Where into the cache, to be written.
-void PrefetchBytes(const void* Where, std::size_t Bytes)
+// Starts bringing both lines that an object of Bytes (at most 64) bytes at Where may straddle
+// into the cache, to be written.
+void PrefetchToWrite(const void* Where, std::size_t Bytes)
 {
     const char* First = static_cast<const char*>(Where);
     __builtin_prefetch(First, 1);
     __builtin_prefetch(First + Bytes - 1, 1);
+}
+
+// Starts bringing the lines of the first Count nodes from First on (at most 8) into the cache.
+void PrefetchNodes(const AdjNode* First, std::int32_t Count)
+{
+    auto From = reinterpret_cast<std::uintptr_t>(First);
+    std::uintptr_t Last = From + sizeof(AdjNode) * static_cast<std::size_t>(std::min(Count, 8)) - 1;
+    for (std::uintptr_t Line = From & ~std::uintptr_t{63}; Line <= Last; Line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(Line));
 }
 
 } // namespace
@@ -207,7 +243,7 @@ void GraphStorage::PrefetchInsertion(std::int32_t From, std::int32_t To) const
     const ListEnd& End = Slot.End;
     if (End.Tail != nullptr) {
         __builtin_prefetch(&End.Tail->Next, 1);
-        if (End.Room > 0) PrefetchBytes(End.Tail + 1, sizeof(AdjNode));
+        if (End.Room > 0) PrefetchToWrite(End.Tail + 1, sizeof(AdjNode));
     }
     if (End.Length < ShortList) {
         if ((End.Signature & SignatureBit(To)) != 0) __builtin_prefetch(Slot.Record.Adj);
@@ -215,6 +251,28 @@ void GraphStorage::PrefetchInsertion(std::int32_t From, std::int32_t To) const
         __builtin_prefetch(&Bitmaps_[static_cast<std::size_t>(From)][static_cast<std::size_t>(To) / BitsPerWord]);
     } else {
         Links_.Prefetch(From, To);
+    }
+}
+
+const AdjNode* GraphStorage::ListRun(const Vertex& V, int Run) const
+{
+    if (RunStart(Run) >= EndOf(V).Length) return nullptr;
+    const AdjNode* First = V.Adj;
+    // The runs before it are full: the last node of each leads to the next run.
+    for (int R = 0; R < Run; ++R) First = First[RunSize(R) - 1].Next;
+    return First;
+}
+
+void GraphStorage::PrefetchListRun(const Vertex& V, int Run) const
+{
+    const AdjNode* First = ListRun(V, Run);
+    if (First == nullptr) return;
+    std::int32_t Length = EndOf(V).Length;
+    PrefetchNodes(First, std::min(RunSize(Run), Length - RunStart(Run)));
+    if (Run == 0) {
+        // The last run is had at once from the tail.
+        int Last = RunOf(Length - 1);
+        if (Last > 0) PrefetchNodes(EndOf(V).Tail - (Length - 1 - RunStart(Last)), Length - RunStart(Last));
     }
 }
 

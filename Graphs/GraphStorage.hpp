@@ -8,7 +8,10 @@
 //   of after the machine's memory has been used up.
 // - Node runs: the nodes of one list are stored together, in runs that grow with the list (each
 //   as long as the list so far, from 2 to 512 nodes), so that appending to a list and walking it
-//   touch few cache lines.
+//   touch few cache lines, and so that each run is found from the one before it without a walk
+//   (ListRun), which lets a walk ahead bring a list in run by run.
+// - Prefetching: hints, a few insertions or list walks ahead, that start bringing into the cache
+//   the lines an insertion will touch or a walk will read; they change nothing.
 // - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
 //   more (the vertex block, the arena's large chunks) start on a huge-page boundary and are
 //   offered to the system for huge pages, which cuts the cost of address translations over
@@ -52,6 +55,11 @@ struct alignas(64) VertexSlot {
 static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
     "a vertex and its list's bookkeeping share one cache line");
 static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
+
+// Up to this many vertices, the vertex block and the lines of the lists being built or walked
+// stay in a core's own cache (64 bytes a vertex: 1 MiB), where prefetching cannot pay for the
+// work of finding what to prefetch; the prefetching readers do nothing in smaller graphs.
+inline constexpr std::int32_t CachedVertices = 1 << 14;
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;
@@ -149,6 +157,19 @@ public:
     // signature does not rule To out, the long list's index).
     void PrefetchSlot(std::int32_t From) const { __builtin_prefetch(&Block_.get()[From], 1); }
     void PrefetchInsertion(std::int32_t From, std::int32_t To) const;
+
+    // The first node of run Run (from 0) of the list of V, null when the list is shorter. A
+    // list's nodes stand in runs: 2 nodes, then as many as the list has so far, up to 512 (nodes
+    // 0-1, 2-3, 4-7, 8-15, ..., 512-1023, 1024-1535, ...); the run is found from the runs before
+    // it, a read of the last node of each.
+    const AdjNode* ListRun(const Vertex& V, int Run) const;
+
+    // A hint for a walk of the list of V a little later: starts bringing the first 8 nodes of
+    // run Run into the cache, and with run 0 also those of the last run. The runs before Run are
+    // read to find it, so an earlier call for each of them should have brought them in. Changes
+    // nothing.
+    static constexpr int ListRunsPrefetched = 4;
+    void PrefetchListRun(const Vertex& V, int Run) const;
 
 private:
     static std::uint64_t SignatureBit(std::int32_t V)

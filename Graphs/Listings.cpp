@@ -87,6 +87,27 @@ void WriteEdgeBlock(WriteBlock& Out, std::int32_t S, std::int32_t Des, std::int3
     Out.Advance(P);
 }
 
+// While vertex I is written, the lists of the vertices a few places on are brought into the
+// cache a run at a time: run R of vertex I + (Runs - R) * Spacing, so that by the time a run is
+// asked for, the runs before it, through which it is found, have come in.
+class ListsAhead {
+public:
+    static constexpr std::int32_t Spacing = 2;
+    static constexpr int Runs = GraphStorage::ListRunsPrefetched;
+
+    explicit ListsAhead(const Graph& G) : G_(G) {}
+    void Before(std::int32_t I) const
+    {
+        for (int R = 0; R < Runs; ++R) {
+            std::int64_t J = std::int64_t{I} + (Runs - R) * Spacing;
+            if (J < G_.NoOfV) G_.Storage->PrefetchListRun(*G_.V[J], R);
+        }
+    }
+
+private:
+    const Graph& G_;
+};
+
 } // namespace
 
 void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G)
@@ -127,12 +148,20 @@ void PrintEdgeData(Console& Io, const Edge& E)
 
 void PrintGraphBFS(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexBFS(Io, *G.V[I], &G);
+    ListsAhead Ahead(G);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Ahead.Before(I);
+        PrintVertexBFS(Io, *G.V[I], &G);
+    }
 }
 
 void PrintGraphDFS(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexDFS(Io, *G.V[I], &G);
+    ListsAhead Ahead(G);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Ahead.Before(I);
+        PrintVertexDFS(Io, *G.V[I], &G);
+    }
 }
 
 void PrintGraphEdges(Console& Io, const Graph& G)
@@ -144,13 +173,21 @@ void PrintGraphEdges(Console& Io, const Graph& G)
 
 void PrintGraphData(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexData(Io, *G.V[I], &G);
+    ListsAhead Ahead(G);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Ahead.Before(I);
+        PrintVertexData(Io, *G.V[I], &G);
+    }
     PrintGraphEdges(Io, G);
 }
 
 void PrintBuilderGraph(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexLines(Io, *G.V[I], false, false, &G);
+    ListsAhead Ahead(G);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Ahead.Before(I);
+        PrintVertexLines(Io, *G.V[I], false, false, &G);
+    }
     PrintGraphEdges(Io, G);
 }
 

@@ -5,7 +5,7 @@
 namespace graphs {
 
 EdgeReadAhead::EdgeReadAhead(const Console& Io, const Graph& G)
-    : Io_(Io), Store_(*G.Storage), NoOfV_(G.NoOfV), Weighted_(G.Wt != 0), Undirected_(G.Dir == 0), Active_(G.NoOfV >= MinVertices)
+    : Io_(Io), Store_(*G.Storage), NoOfV_(G.NoOfV), Weighted_(G.Wt != 0), Undirected_(G.Dir == 0), Active_(G.NoOfV > CachedVertices)
 {
 }
 

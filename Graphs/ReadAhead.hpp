@@ -12,7 +12,9 @@
 // in the common form, or the end of the block stops the reading; an attempt that does not begin
 // where its guess said (after a word was asked again, or in a new block) makes every guess void,
 // and reading starts again from where the dialogue stands. Nothing here changes a record, a
-// byte written or a token taken: a wrong guess costs a useless prefetch.
+// byte written or a token taken: a wrong guess costs a useless prefetch. In a graph of at most
+// CachedVertices vertices (GraphStorage.hpp) nothing is read ahead: there a prefetch cannot pay
+// for the second reading of the tokens.
 //
 // Costs: each byte of the block is read a second time (ReadCommonNumber); per attempt up to four
 // prefetches and one read of a slot, twice that in an undirected graph. Memory: Ring guesses.
@@ -34,9 +36,6 @@ public:
     static constexpr std::size_t Ring = 32;
     static constexpr std::size_t Far = 16;
     static constexpr std::size_t Near = 8;
-    // Below this many vertices the slots and list tails stay in a core's own cache, where a
-    // prefetch cannot pay for the second reading of the tokens: nothing is read ahead.
-    static constexpr std::int32_t MinVertices = 1 << 14;
 
     // For the edge attempts of G, whose vertices have all been made, read from Io.
     EdgeReadAhead(const Console& Io, const Graph& G);

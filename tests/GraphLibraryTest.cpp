@@ -116,6 +116,34 @@ INSTANTIATE_TEST_SUITE_P(InsertAdj, InsertAdjModel,
         RandomInsertions{20000, 3, 6000}, RandomInsertions{3000, 2, 8000}),
     [](const testing::TestParamInfo<RandomInsertions>& Info) { return "Row" + std::to_string(Info.index); });
 
+// The runs that the prefetching walks ahead hop through are where a walk of the list finds them:
+// run 0 at node 0, then nodes 2, 4, 8, ..., 512, 1024, 1536, ..., for lists of every length up
+// to past a few runs of 512; and the hints themselves read nothing outside the lists.
+TEST(ListRun, IsTheNodeAWalkFindsAtTheRunsStart)
+{
+    constexpr std::int32_t Count = 2600;
+    auto G = BuildGraph(Count, {});
+    Vertex* Hub = G->V[0];
+    std::vector<const AdjNode*> Walk;
+    for (std::int32_t To = 0; To < Count; ++To) {
+        ASSERT_EQ(InsertAdj(*G, Hub, G->V[To], To), 0);
+        Walk.clear();
+        for (const AdjNode* Node = Hub->Adj; Node != nullptr; Node = Node->Next) Walk.push_back(Node);
+        for (int Run = 0;; ++Run) {
+            std::size_t Start = Run == 0 ? 0 : Run <= 9 ? std::size_t{1} << Run : 512 * static_cast<std::size_t>(Run - 8);
+            const AdjNode* First = G->Storage->ListRun(*Hub, Run);
+            if (Start >= Walk.size()) {
+                ASSERT_EQ(First, nullptr) << "run " << Run << " of a list of " << Walk.size();
+                break;
+            }
+            ASSERT_EQ(First, Walk[Start]) << "run " << Run << " of a list of " << Walk.size();
+            G->Storage->PrefetchListRun(*Hub, Run);
+        }
+    }
+    EXPECT_EQ(G->Storage->ListRun(*G->V[1], 0), nullptr); // an empty list has no run
+    G->Storage->PrefetchListRun(*G->V[1], 0);
+}
+
 TEST(Printers, WriteTheBlocksOfTheWeightedExample)
 {
     auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});

@@ -4,7 +4,7 @@
 // time, the input gives the read-ahead nothing to read, so the same run with and without its
 // guesses must give the same bytes as the model.
 #include "Programs.hpp"
-#include "ReadAhead.hpp"
+#include "GraphStorage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +171,7 @@ std::string MakeInput(const RandomDialogue& R, std::mt19937& Random)
     return Input;
 }
 
-static_assert(EdgeReadAhead::MinVertices <= 20000, "the last rows below are read ahead");
+static_assert(CachedVertices < 20000, "the last rows below are read ahead");
 
 class ReadAheadModel : public testing::TestWithParam<RandomDialogue> {};
 
