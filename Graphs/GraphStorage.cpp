@@ -246,7 +246,7 @@ void GraphStorage::PrefetchInsertion(std::int32_t From, std::int32_t To) const
         if (End.Room > 0) PrefetchToWrite(End.Tail + 1, sizeof(AdjNode));
     }
     if (End.Length < ShortList) {
-        if ((End.Signature & SignatureBit(To)) != 0) __builtin_prefetch(Slot.Record.Adj);
+        if ((End.Signature & SignatureBits(To)) == SignatureBits(To)) __builtin_prefetch(Slot.Record.Adj);
     } else if (Bitmaps_ && Bitmaps_[static_cast<std::size_t>(From)] != nullptr) {
         __builtin_prefetch(&Bitmaps_[static_cast<std::size_t>(From)][static_cast<std::size_t>(To) / BitsPerWord]);
     } else {

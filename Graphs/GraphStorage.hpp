@@ -17,7 +17,7 @@
 //   offered to the system for huge pages, which cuts the cost of address translations over
 //   records spread across hundreds of megabytes.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
-//   (one bit each, chosen by a hash of the number) and is walked only when the signature does not
+//   (two bits each, chosen by a hash of the number) and is walked only when the signature does not
 //   rule the neighbour out; a longer one is looked up in a bitmap of all vertices once the list
 //   is long enough that the bitmap costs at most 8 bytes a node, and in a hash set of (source,
 //   neighbour) pairs before that. Each answers exactly what a walk of the list would.
@@ -44,7 +44,7 @@ struct ListEnd {
     AdjNode* Tail;           // last node, null while the list is empty; the last slot its run gave
     std::int32_t Length;     // nodes in the list
     std::int32_t Room;       // free node slots right after Tail in its run
-    std::uint64_t Signature; // one bit for each neighbour, chosen by a hash of its number
+    std::uint64_t Signature; // two bits for each neighbour, chosen by a hash of its number
 };
 
 struct alignas(64) VertexSlot {
@@ -136,7 +136,7 @@ public:
     {
         const ListEnd& End = EndOf(S);
         std::int32_t To = NumberOf(&Des);
-        if (End.Length < ShortList) return (End.Signature & SignatureBit(To)) != 0 && Walk(S, Des);
+        if (End.Length < ShortList) return (End.Signature & SignatureBits(To)) == SignatureBits(To) && Walk(S, Des);
         return HoldsLong(NumberOf(&S), To);
     }
 
@@ -144,7 +144,7 @@ public:
     void Added(Vertex& S, const Vertex& Des)
     {
         ListEnd& End = EndOf(S);
-        End.Signature |= SignatureBit(NumberOf(&Des));
+        End.Signature |= SignatureBits(NumberOf(&Des));
         ++End.Length;
         if (End.Length >= ShortList) IndexLongList(S, End);
     }
@@ -172,9 +172,11 @@ public:
     void PrefetchListRun(const Vertex& V, int Run) const;
 
 private:
-    static std::uint64_t SignatureBit(std::int32_t V)
+    // The two bits of V in a signature (one when the two fields of the hash agree).
+    static std::uint64_t SignatureBits(std::int32_t V)
     {
-        return std::uint64_t{1} << ((static_cast<std::uint32_t>(V) * 0x9E3779B1u) >> 26);
+        std::uint32_t Hash = static_cast<std::uint32_t>(V) * 0x9E3779B1u;
+        return (std::uint64_t{1} << (Hash >> 26)) | (std::uint64_t{1} << ((Hash >> 20) & 63));
     }
     static bool Walk(const Vertex& S, const Vertex& Des)
     {
