@@ -133,24 +133,35 @@ bool GraphStorage::TakeVertexBlock(std::int32_t NoOfV)
 
 namespace {
 
-// The runs of a list: where run R begins (its first node's number) and how many nodes it holds.
-// A run is as long as the list before it, at least 2 nodes and at most 512.
+// The runs of a list: 2 nodes, then two runs of each length 4, 8, 16, ... up to 512, then runs
+// of 512 (nodes 0-1, 2-5, 6-9, 10-17, 18-25, 26-41, ...). A list's unused slots, all in its last
+// run, stay under half of it; a list of n nodes stands in about 2 log2(n) - 3 runs. Where run R
+// begins (its first node's number), how many nodes it holds, and the run that holds node I.
+constexpr int FirstRunOf512 = 15; // runs 0-14 hold nodes 0-1017
+
 std::int32_t RunStart(int R)
 {
-    return R == 0 ? 0 : R <= 9 ? std::int32_t{1} << R : 512 * (R - 8);
+    if (R == 0) return 0;
+    if (R >= FirstRunOf512) return 1018 + 512 * (R - FirstRunOf512);
+    // Runs 2j - 1 and 2j hold 2^(j+1) nodes each and begin at 2^(j+2) - 6 and 3 * 2^(j+1) - 6.
+    std::int32_t Pair = std::int32_t{2} << ((R + 1) / 2);
+    return R % 2 == 1 ? 2 * Pair - 6 : 3 * Pair - 6;
 }
 
 std::int32_t RunSize(int R)
 {
-    return R == 0 ? 2 : R <= 9 ? std::int32_t{1} << R : 512;
+    if (R == 0) return 2;
+    return R >= FirstRunOf512 ? 512 : std::int32_t{2} << ((R + 1) / 2);
 }
 
-// The run that holds node number I of a list.
 int RunOf(std::int32_t I)
 {
     if (I < 2) return 0;
-    if (I < 1024) return std::bit_width(static_cast<std::uint32_t>(I)) - 1;
-    return 8 + I / 512;
+    if (I >= 1018) return FirstRunOf512 + (I - 1018) / 512;
+    // I + 6 lies in [2^(j+2), 3 * 2^(j+1)) in run 2j - 1, in [3 * 2^(j+1), 2^(j+3)) in run 2j.
+    auto Shifted = static_cast<std::uint32_t>(I + 6);
+    int High = std::bit_width(Shifted) - 1; // j + 2
+    return 2 * (High - 2) - 1 + (Shifted >= (3u << (High - 1)) ? 1 : 0);
 }
 
 } // namespace

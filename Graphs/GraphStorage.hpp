@@ -6,10 +6,11 @@
 //   number is had without a read of its record. A block that the system refuses, or that is
 //   larger than the machine's memory, is no block: an absurd vertex count fails at once instead
 //   of after the machine's memory has been used up.
-// - Node runs: the nodes of one list are stored together, in runs that grow with the list (each
-//   as long as the list so far, from 2 to 512 nodes), so that appending to a list and walking it
-//   touch few cache lines, and so that each run is found from the one before it without a walk
-//   (ListRun), which lets a walk ahead bring a list in run by run.
+// - Node runs: the nodes of one list are stored together, in runs that grow with the list (2
+//   nodes, then two runs of each length 4, 8, 16, ... up to 512), so that appending to a list
+//   and walking it touch few cache lines while the slots left unused stay under half of the last
+//   run; and so that each run is found from the one before it without a walk (ListRun), which
+//   lets a walk ahead bring a list in run by run.
 // - Prefetching: hints, a few insertions or list walks ahead, that start bringing into the cache
 //   the lines an insertion will touch or a walk will read; they change nothing.
 // - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
@@ -159,9 +160,9 @@ public:
     void PrefetchInsertion(std::int32_t From, std::int32_t To) const;
 
     // The first node of run Run (from 0) of the list of V, null when the list is shorter. A
-    // list's nodes stand in runs: 2 nodes, then as many as the list has so far, up to 512 (nodes
-    // 0-1, 2-3, 4-7, 8-15, ..., 512-1023, 1024-1535, ...); the run is found from the runs before
-    // it, a read of the last node of each.
+    // list's nodes stand in runs of 2, 4, 4, 8, 8, 16, 16, ... up to 512 nodes, then of 512 (nodes
+    // 0-1, 2-5, 6-9, 10-17, 18-25, ...); the run is found from the runs before it, a read of the
+    // last node of each.
     const AdjNode* ListRun(const Vertex& V, int Run) const;
 
     // A hint for a walk of the list of V a little later: starts bringing the first 8 nodes of

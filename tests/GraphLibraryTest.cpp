@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(InsertAdj, InsertAdjModel,
     [](const testing::TestParamInfo<RandomInsertions>& Info) { return "Row" + std::to_string(Info.index); });
 
 // The runs that the prefetching walks ahead hop through are where a walk of the list finds them:
-// run 0 at node 0, then nodes 2, 4, 8, ..., 512, 1024, 1536, ..., for lists of every length up
+// runs of 2, 4, 4, 8, 8, 16, 16, ... nodes up to 512, then of 512, for lists of every length up
 // to past a few runs of 512; and the hints themselves read nothing outside the lists.
 TEST(ListRun, IsTheNodeAWalkFindsAtTheRunsStart)
 {
@@ -129,8 +129,8 @@ TEST(ListRun, IsTheNodeAWalkFindsAtTheRunsStart)
         ASSERT_EQ(InsertAdj(*G, Hub, G->V[To], To), 0);
         Walk.clear();
         for (const AdjNode* Node = Hub->Adj; Node != nullptr; Node = Node->Next) Walk.push_back(Node);
-        for (int Run = 0;; ++Run) {
-            std::size_t Start = Run == 0 ? 0 : Run <= 9 ? std::size_t{1} << Run : 512 * static_cast<std::size_t>(Run - 8);
+        std::size_t Start = 0;
+        for (int Run = 0;; Start += Run == 0 ? 2 : std::min<std::size_t>(512, std::size_t{2} << ((Run + 1) / 2)), ++Run) {
             const AdjNode* First = G->Storage->ListRun(*Hub, Run);
             if (Start >= Walk.size()) {
                 ASSERT_EQ(First, nullptr) << "run " << Run << " of a list of " << Walk.size();
