@@ -176,48 +176,21 @@ void* GraphStorage::NewRun(ListEnd& End)
 
 // ---- the duplicate indexes ---------------------------------------------------------------------
 
-namespace {
-
-constexpr std::size_t BitsPerWord = 64;
-
-bool TestBit(const std::uint64_t* Bits, std::int32_t I)
-{
-    auto U = static_cast<std::size_t>(I);
-    return (Bits[U / BitsPerWord] >> (U % BitsPerWord)) & 1u;
-}
-
-void SetBit(std::uint64_t* Bits, std::int32_t I)
-{
-    auto U = static_cast<std::size_t>(I);
-    Bits[U / BitsPerWord] |= std::uint64_t{1} << (U % BitsPerWord);
-}
-
-} // namespace
-
-bool GraphStorage::HoldsLong(std::int32_t From, std::int32_t To) const
-{
-    if (Bitmaps_ && Bitmaps_[static_cast<std::size_t>(From)] != nullptr)
-        return TestBit(Bitmaps_[static_cast<std::size_t>(From)], To);
-    return Links_.Contains(From, To);
-}
-
 // Called when the list of S has just reached End.Length >= ShortList nodes, all of them known to
-// its index but the tail: puts the tail in, or moves the whole list to the index that suits its
-// length from now on.
+// its index but the tail, and has no bitmap: at ShortList nodes its signature gives way to the
+// hash set of pairs; the tail goes into the hash set; or, once the list is long enough that a
+// bitmap of all vertices costs at most 8 bytes a node, the whole list moves to a bitmap.
 void GraphStorage::IndexLongList(Vertex& S, ListEnd& End)
 {
     std::int32_t From = NumberOf(&S);
     auto Words = (static_cast<std::size_t>(NoOfV_) + BitsPerWord - 1) / BitsPerWord;
-    std::uint64_t* Bits = Bitmaps_ ? Bitmaps_[static_cast<std::size_t>(From)] : nullptr;
-    if (Bits != nullptr) {
-        SetBit(Bits, NumberOf(End.Tail->V));
-    } else if (Words <= static_cast<std::size_t>(End.Length)) {
-        if (!Bitmaps_) Bitmaps_ = std::make_unique<std::uint64_t*[]>(static_cast<std::size_t>(NoOfV_));
-        Bits = static_cast<std::uint64_t*>(Allocate(Words * sizeof(std::uint64_t), alignof(std::uint64_t)));
+    if (Words <= static_cast<std::size_t>(End.Length)) {
+        auto* Bits = static_cast<std::uint64_t*>(Allocate(Words * sizeof(std::uint64_t), alignof(std::uint64_t)));
         std::fill(Bits, Bits + Words, 0);
         for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next) SetBit(Bits, NumberOf(P->V));
-        Bitmaps_[static_cast<std::size_t>(From)] = Bits;
+        End.Index = std::bit_cast<std::uint64_t>(Bits);
     } else if (End.Length == ShortList) {
+        End.Index = 0;
         for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next) Links_.Add(From, NumberOf(P->V));
     } else {
         Links_.Add(From, NumberOf(End.Tail->V));
@@ -257,9 +230,9 @@ void GraphStorage::PrefetchInsertion(std::int32_t From, std::int32_t To) const
         if (End.Room > 0) PrefetchToWrite(End.Tail + 1, sizeof(AdjNode));
     }
     if (End.Length < ShortList) {
-        if ((End.Signature & SignatureBits(To)) == SignatureBits(To)) __builtin_prefetch(Slot.Record.Adj);
-    } else if (Bitmaps_ && Bitmaps_[static_cast<std::size_t>(From)] != nullptr) {
-        __builtin_prefetch(&Bitmaps_[static_cast<std::size_t>(From)][static_cast<std::size_t>(To) / BitsPerWord]);
+        if ((End.Index & SignatureBits(To)) == SignatureBits(To)) __builtin_prefetch(Slot.Record.Adj);
+    } else if (const std::uint64_t* Bits = BitmapOf(End)) {
+        __builtin_prefetch(&Bits[static_cast<std::size_t>(To) / BitsPerWord]);
     } else {
         Links_.Prefetch(From, To);
     }

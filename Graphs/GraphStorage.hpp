@@ -32,6 +32,7 @@
 
 #include "Graph.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,7 +46,10 @@ struct ListEnd {
     AdjNode* Tail;           // last node, null while the list is empty; the last slot its run gave
     std::int32_t Length;     // nodes in the list
     std::int32_t Room;       // free node slots right after Tail in its run
-    std::uint64_t Signature; // two bits for each neighbour, chosen by a hash of its number
+    // What the duplicate test looks in. A list shorter than ShortList: its signature, two bits
+    // for each neighbour, chosen by a hash of its number. A longer one: the address of its
+    // bitmap, or 0 while its pairs are in the hash set.
+    std::uint64_t Index;
 };
 
 struct alignas(64) VertexSlot {
@@ -53,6 +57,7 @@ struct alignas(64) VertexSlot {
     ListEnd End;
 };
 
+static_assert(sizeof(std::uint64_t*) == sizeof(std::uint64_t), "ListEnd::Index holds a bitmap's address");
 static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
     "a vertex and its list's bookkeeping share one cache line");
 static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
@@ -137,17 +142,23 @@ public:
     {
         const ListEnd& End = EndOf(S);
         std::int32_t To = NumberOf(&Des);
-        if (End.Length < ShortList) return (End.Signature & SignatureBits(To)) == SignatureBits(To) && Walk(S, Des);
-        return HoldsLong(NumberOf(&S), To);
+        if (End.Length < ShortList) return (End.Index & SignatureBits(To)) == SignatureBits(To) && Walk(S, Des);
+        if (const std::uint64_t* Bits = BitmapOf(End)) return TestBit(Bits, To);
+        return Links_.Contains(NumberOf(&S), To);
     }
 
     // Records that Des has just been linked at the tail of the list of S.
     void Added(Vertex& S, const Vertex& Des)
     {
         ListEnd& End = EndOf(S);
-        End.Signature |= SignatureBits(NumberOf(&Des));
         ++End.Length;
-        if (End.Length >= ShortList) IndexLongList(S, End);
+        if (End.Length < ShortList) {
+            End.Index |= SignatureBits(NumberOf(&Des));
+        } else if (std::uint64_t* Bits = End.Length > ShortList ? BitmapOf(End) : nullptr) {
+            SetBit(Bits, NumberOf(&Des));
+        } else {
+            IndexLongList(S, End); // at ShortList nodes, Index still holds the signature
+        }
     }
 
     // Hints for an insertion of To into the list of From a few insertions ahead (both numbers in
@@ -179,19 +190,30 @@ private:
         std::uint32_t Hash = static_cast<std::uint32_t>(V) * 0x9E3779B1u;
         return (std::uint64_t{1} << (Hash >> 26)) | (std::uint64_t{1} << ((Hash >> 20) & 63));
     }
+    // The bitmap of a list of at least ShortList nodes, null while it has none.
+    static std::uint64_t* BitmapOf(const ListEnd& End) { return std::bit_cast<std::uint64_t*>(End.Index); }
+    static constexpr std::size_t BitsPerWord = 64;
+    static bool TestBit(const std::uint64_t* Bits, std::int32_t I)
+    {
+        auto U = static_cast<std::size_t>(I);
+        return (Bits[U / BitsPerWord] >> (U % BitsPerWord)) & 1u;
+    }
+    static void SetBit(std::uint64_t* Bits, std::int32_t I)
+    {
+        auto U = static_cast<std::size_t>(I);
+        Bits[U / BitsPerWord] |= std::uint64_t{1} << (U % BitsPerWord);
+    }
     static bool Walk(const Vertex& S, const Vertex& Des)
     {
         for (const AdjNode* P = S.Adj; P != nullptr; P = P->Next)
             if (P->V == &Des) return true;
         return false;
     }
-    bool HoldsLong(std::int32_t From, std::int32_t To) const;
     void IndexLongList(Vertex& S, ListEnd& End);
     void* NewRun(ListEnd& End);
 
     std::int32_t NoOfV_ = 0;
     std::unique_ptr<VertexSlot, FreeSlots> Block_;
-    std::unique_ptr<std::uint64_t*[]> Bitmaps_; // per vertex: the bitmap of its long list, or null
     LinkSet Links_;
     LargePages Chunks_;
     std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // node runs, bitmaps and edges

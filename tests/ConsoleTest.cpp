@@ -1,4 +1,5 @@
 #include "Console.hpp"
+#include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,37 +74,11 @@ TEST(Console, VeryLongTokenIsConsumedWhole)
     EXPECT_EQ(Tokens(Input), (std::vector<std::string>{"?", "8"}));
 }
 
-// The plain form of the tokenizer: the whole input cut at white space, each piece a number when
-// it is a sign or none and digits of a value in range.
+// The plain tokens of Input, shown as Tokens shows them.
 std::vector<std::string> PlainTokens(std::string_view Input)
 {
-    auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f'; };
     std::vector<std::string> Seen;
-    std::size_t I = 0;
-    while (I < Input.size()) {
-        if (Blank(Input[I])) {
-            ++I;
-            continue;
-        }
-        std::size_t J = I;
-        while (J < Input.size() && !Blank(Input[J])) ++J;
-        std::string_view Word = Input.substr(I, J - I);
-        I = J;
-        std::string_view Digits = Word.substr(Word[0] == '-' || Word[0] == '+' ? 1 : 0);
-        bool Number = !Digits.empty() && std::all_of(Digits.begin(), Digits.end(), [](char C) { return C >= '0' && C <= '9'; });
-        if (Number) {
-            std::size_t Zeros = Digits.find_first_not_of('0');
-            Digits = Zeros == std::string_view::npos ? "0" : Digits.substr(Zeros);
-            long long Value = Digits.size() > 11 ? 1LL << 40 : std::stoll(std::string(Digits));
-            if (Word[0] == '-') Value = -Value;
-            Number = Value >= -2147483648LL && Value <= 2147483647LL;
-            if (Number) {
-                Seen.push_back(std::to_string(Value));
-                continue;
-            }
-        }
-        Seen.push_back("?");
-    }
+    for (std::optional<std::int32_t> Token : test::PlainNumbers(Input)) Seen.push_back(Token ? std::to_string(*Token) : "?");
     return Seen;
 }
 

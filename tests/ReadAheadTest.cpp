@@ -3,8 +3,9 @@
 // line ends and tokens across the end of a block, and however it is handed out. Read a byte at a
 // time, the input gives the read-ahead nothing to read, so the same run with and without its
 // guesses must give the same bytes as the model.
-#include "Programs.hpp"
 #include "GraphStorage.hpp"
+#include "Programs.hpp"
+#include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,35 +17,6 @@
 
 namespace graphs::test {
 namespace {
-
-// The tokens of Input, each a value or none for a token that is not a 32-bit whole number.
-std::vector<std::optional<std::int32_t>> PlainNumbers(const std::string& Input)
-{
-    std::vector<std::optional<std::int32_t>> Tokens;
-    std::size_t I = 0;
-    auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f'; };
-    while (I < Input.size()) {
-        if (Blank(Input[I])) {
-            ++I;
-            continue;
-        }
-        std::size_t J = I;
-        while (J < Input.size() && !Blank(Input[J])) ++J;
-        std::string Word = Input.substr(I, J - I);
-        I = J;
-        std::size_t Sign = Word[0] == '-' || Word[0] == '+' ? 1 : 0;
-        bool Digits = Word.size() > Sign && std::all_of(Word.begin() + static_cast<std::ptrdiff_t>(Sign), Word.end(), [](char C) { return C >= '0' && C <= '9'; });
-        std::optional<std::int32_t> Value;
-        if (Digits) {
-            long long Magnitude = 0;
-            for (std::size_t K = Sign; K < Word.size() && Magnitude <= (1LL << 32); ++K) Magnitude = Magnitude * 10 + (Word[K] - '0');
-            long long Signed = Word[0] == '-' ? -Magnitude : Magnitude;
-            if (Signed >= -2147483648LL && Signed <= 2147483647LL) Value = static_cast<std::int32_t>(Signed);
-        }
-        Tokens.push_back(Value);
-    }
-    return Tokens;
-}
 
 // netdump written plainly: the dialogue over the token list, lists as vectors searched from the
 // front, the listing put together with std::to_string.
