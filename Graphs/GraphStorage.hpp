@@ -25,7 +25,7 @@
 //
 // Costs: every operation takes constant time (amortised for the hash set), except that a list
 // moving to an index copies its nodes into it once. Memory: 64 bytes a vertex in the block,
-// 24 bytes a node and an edge record, 8 bytes a node in the hash set at most (load 0.7, doubling),
+// 24 bytes a node and an edge record, 8 bytes a slot in the hash set (0.35 to 0.7 slots in use),
 // and NoOfV / 8 bytes for a bitmap of a list of at least NoOfV / 64 nodes.
 // Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
 #pragma once
