@@ -2,7 +2,10 @@
 
 #include "GraphStorage.hpp"
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string_view>
 
 namespace graphs {
@@ -28,6 +31,62 @@ private:
 // The most bytes that one call of the writers below puts into the block between two Room calls.
 constexpr std::size_t LineBytes = 64;
 
+// Vertex numbers formatted where they are written.
+struct FormattedNames {
+    static char* Put(char* P, std::int32_t V) { return PutInt(P, V); }
+};
+
+// The decimal forms of the vertex numbers of a small graph, made once for a whole listing, in
+// which each number comes back about three times an edge (a neighbour, a source, a destination).
+// Made only for graphs of at most CachedVertices vertices (16 bytes a vertex, 256 KiB at most),
+// where the table stays in a core's cache; for a larger graph, or when the table cannot be had,
+// the listing takes FormattedNames. The bytes are the same either way.
+class NameTable {
+public:
+    explicit NameTable(const Graph& G)
+    {
+        if (G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
+        try {
+            Names_ = std::make_unique_for_overwrite<Name[]>(static_cast<std::size_t>(G.NoOfV));
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        for (std::int32_t V = 0; V < G.NoOfV; ++V) {
+            Name& N = Names_[static_cast<std::size_t>(V)];
+            std::memset(N.Digits, 0, sizeof N.Digits);
+            N.Size = static_cast<std::uint8_t>(PutInt(N.Digits, V) - N.Digits);
+        }
+    }
+    bool Made() const { return Names_ != nullptr; }
+    // Writes vertex number V at P, copying 16 bytes: the room must hold them.
+    char* Put(char* P, std::int32_t V) const
+    {
+        const Name& N = Names_[static_cast<std::size_t>(V)];
+        std::memcpy(P, &N, sizeof N);
+        return P + N.Size;
+    }
+
+private:
+    struct Name {
+        char Digits[15];
+        std::uint8_t Size;
+    };
+    static_assert(sizeof(Name) == 16 && MaxIntBytes <= sizeof Name::Digits);
+    std::unique_ptr<Name[]> Names_;
+};
+
+// What the vertex blocks are written with: the output block, the graph when it is known (a
+// neighbour's number is then had from its place in the vertex block, without a read of its
+// record), and the names of its vertices (FormattedNames or a NameTable).
+template <typename Names>
+struct Lister {
+    WriteBlock& Out;
+    const Graph* G;
+    const Names& Name;
+
+    std::int32_t NumberOf(const AdjNode& Node) const { return G != nullptr ? G->Storage->NumberOf(Node.V) : Node.V->V; }
+};
+
 // "\nLabel(V%d) = " and a value, the labelled lines of a vertex block.
 char* LabelledLine(char* P, std::string_view Label, const Number& V)
 {
@@ -50,12 +109,14 @@ void WriteName(WriteBlock& Out, const Number& V)
 
 // The adjacency line: "\nAdj(V%d) = ", then per neighbour " V%d " and, when WithWeights,
 // "(W = %d)"; a line feed.
-void WriteNeighbours(WriteBlock& Out, const Vertex& V, const Number& N, bool WithWeights, const Graph* G)
+template <typename Names>
+void WriteNeighbours(const Lister<Names>& L, const Vertex& V, const Number& N, bool WithWeights)
 {
+    WriteBlock& Out = L.Out;
     Out.Advance(LabelledLine(Out.Room(LineBytes), "Adj", N));
     for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
         char* P = PutText(Out.Room(LineBytes), " V");
-        P = PutInt(P, G != nullptr ? G->Storage->NumberOf(Node->V) : Node->V->V);
+        P = L.Name.Put(P, L.NumberOf(*Node));
         *P++ = ' ';
         if (WithWeights) {
             P = PutText(P, "(W = ");
@@ -75,16 +136,48 @@ void WriteColour(WriteBlock& Out, char Color)
     Out.Advance(P);
 }
 
-void WriteEdgeBlock(WriteBlock& Out, std::int32_t S, std::int32_t Des, std::int32_t W)
+// The vertex block without the finish time: the D line with D, the colour when WithColor, the
+// weights when WithWeights.
+template <typename Names>
+void WriteVertexLines(const Lister<Names>& L, const Vertex& V, bool WithColor, bool WithWeights)
 {
-    char* P = PutText(Out.Room(3 * MaxIntBytes + 40), "\nSource : V");
-    P = PutInt(P, S);
+    Number N(V.V);
+    WriteName(L.Out, N);
+    WriteLabelled(L.Out, "D", N, V.D);
+    if (WithColor) WriteColour(L.Out, V.Color);
+    WriteNeighbours(L, V, N, WithWeights);
+}
+
+// The block of the depth-first search: discovery and finish times, colour, neighbours.
+template <typename Names>
+void WriteVertexDFS(const Lister<Names>& L, const Vertex& V)
+{
+    Number N(V.V);
+    WriteName(L.Out, N);
+    WriteLabelled(L.Out, "D", N, V.DFSd);
+    WriteLabelled(L.Out, "F", N, V.DFSf);
+    WriteColour(L.Out, V.Color);
+    WriteNeighbours(L, V, N, false);
+}
+
+template <typename Names>
+void WriteEdgeBlock(WriteBlock& Out, const Names& Name, std::int32_t S, std::int32_t Des, std::int32_t W)
+{
+    char* P = PutText(Out.Room(LineBytes + 16), "\nSource : V");
+    P = Name.Put(P, S);
     P = PutText(P, "\nDestination : V");
-    P = PutInt(P, Des);
+    P = Name.Put(P, Des);
     P = PutText(P, "\nWeight : ");
     P = PutInt(P, W);
     *P++ = '\n';
     Out.Advance(P);
+}
+
+template <typename Names>
+void WriteEdges(WriteBlock& Out, const Graph& G, const Names& Name)
+{
+    // The vertex numbers from the vertices' places in the block: no vertex record is read.
+    for (const Edge* E : G.E) WriteEdgeBlock(Out, Name, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
 }
 
 // While vertex I is written, the lists of the vertices a few places on are brought into the
@@ -108,16 +201,36 @@ private:
     const Graph& G_;
 };
 
+// Every vertex block of G in index order, written by Write, then the edges when WithEdges; with
+// a table of the vertices' names when there is one.
+template <typename Names, typename WriteVertex>
+void WriteGraphWith(Console& Io, const Graph& G, const Names& Name, WriteVertex&& Write, bool WithEdges)
+{
+    Lister<Names> L{Io.Out(), &G, Name};
+    ListsAhead Ahead(G);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Ahead.Before(I);
+        Write(L, *G.V[I]);
+    }
+    if (WithEdges) WriteEdges(L.Out, G, Name);
+}
+
+template <typename WriteVertex>
+void WriteGraph(Console& Io, const Graph& G, WriteVertex&& Write, bool WithEdges)
+{
+    NameTable Table(G);
+    if (Table.Made()) {
+        WriteGraphWith(Io, G, Table, Write, WithEdges);
+    } else {
+        WriteGraphWith(Io, G, FormattedNames{}, Write, WithEdges);
+    }
+}
+
 } // namespace
 
 void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G)
 {
-    WriteBlock& Out = Io.Out();
-    Number N(V.V);
-    WriteName(Out, N);
-    WriteLabelled(Out, "D", N, V.D);
-    if (WithColor) WriteColour(Out, V.Color);
-    WriteNeighbours(Out, V, N, WithWeights, G);
+    WriteVertexLines(Lister<FormattedNames>{Io.Out(), G, {}}, V, WithColor, WithWeights);
 }
 
 void PrintVertexBFS(Console& Io, const Vertex& V, const Graph* G)
@@ -132,63 +245,42 @@ void PrintVertexData(Console& Io, const Vertex& V, const Graph* G)
 
 void PrintVertexDFS(Console& Io, const Vertex& V, const Graph* G)
 {
-    WriteBlock& Out = Io.Out();
-    Number N(V.V);
-    WriteName(Out, N);
-    WriteLabelled(Out, "D", N, V.DFSd);
-    WriteLabelled(Out, "F", N, V.DFSf);
-    WriteColour(Out, V.Color);
-    WriteNeighbours(Out, V, N, false, G);
+    WriteVertexDFS(Lister<FormattedNames>{Io.Out(), G, {}}, V);
 }
 
 void PrintEdgeData(Console& Io, const Edge& E)
 {
-    WriteEdgeBlock(Io.Out(), E.S->V, E.Des->V, E.W);
+    WriteEdgeBlock(Io.Out(), FormattedNames{}, E.S->V, E.Des->V, E.W);
 }
 
 void PrintGraphBFS(Console& Io, const Graph& G)
 {
-    ListsAhead Ahead(G);
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
-        Ahead.Before(I);
-        PrintVertexBFS(Io, *G.V[I], &G);
-    }
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexLines(L, V, true, true); }, false);
 }
 
 void PrintGraphDFS(Console& Io, const Graph& G)
 {
-    ListsAhead Ahead(G);
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
-        Ahead.Before(I);
-        PrintVertexDFS(Io, *G.V[I], &G);
-    }
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexDFS(L, V); }, false);
 }
 
 void PrintGraphEdges(Console& Io, const Graph& G)
 {
-    // The vertex numbers from the vertices' places in the block: no vertex record is read.
-    WriteBlock& Out = Io.Out();
-    for (const Edge* E : G.E) WriteEdgeBlock(Out, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
+    NameTable Table(G);
+    if (Table.Made()) {
+        WriteEdges(Io.Out(), G, Table);
+    } else {
+        WriteEdges(Io.Out(), G, FormattedNames{});
+    }
 }
 
 void PrintGraphData(Console& Io, const Graph& G)
 {
-    ListsAhead Ahead(G);
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
-        Ahead.Before(I);
-        PrintVertexData(Io, *G.V[I], &G);
-    }
-    PrintGraphEdges(Io, G);
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexLines(L, V, true, false); }, true);
 }
 
 void PrintBuilderGraph(Console& Io, const Graph& G)
 {
-    ListsAhead Ahead(G);
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
-        Ahead.Before(I);
-        PrintVertexLines(Io, *G.V[I], false, false, &G);
-    }
-    PrintGraphEdges(Io, G);
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexLines(L, V, false, false); }, true);
 }
 
 } // namespace graphs
