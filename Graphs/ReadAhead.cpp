@@ -52,7 +52,20 @@ bool EdgeReadAhead::ReadOne()
     if (P == nullptr) return false;
     Guesses_[(First_ + Count_) % Ring] = Next;
     ++Count_;
+    Tally(Next);
     return true;
+}
+
+void EdgeReadAhead::Tally(const Guess& G)
+{
+    auto Close = [](std::int32_t A, std::int32_t B) { return A - B >= -1 && A - B <= 1; };
+    bool Follows = Close(G.S, Last_.S) && (!Undirected_ || Close(G.Des, Last_.Des));
+    Last_ = G;
+    Close_ += Follows ? 1 : 0;
+    if (++Sampled_ < Sample) return;
+    if (Close_ >= Sample / 8 * 7) Resting_ = Rest;
+    Sampled_ = 0;
+    Close_ = 0;
 }
 
 void EdgeReadAhead::Prefetch(const Guess& G, bool Slots) const

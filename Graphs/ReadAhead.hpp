@@ -14,10 +14,13 @@
 // and reading starts again from where the dialogue stands. Nothing here changes a record, a
 // byte written or a token taken: a wrong guess costs a useless prefetch. In a graph of at most
 // CachedVertices vertices (GraphStorage.hpp) nothing is read ahead: there a prefetch cannot pay
-// for the second reading of the tokens.
+// for the second reading of the tokens; nor while the edges follow one another closely (a star,
+// a chain): after a Sample of guesses nearly all close to the one before, the reading rests for
+// Rest attempts.
 //
-// Costs: each byte of the block is read a second time (ReadCommonNumber); per attempt up to four
-// prefetches and one read of a slot, twice that in an undirected graph. Memory: Ring guesses.
+// Costs: each byte of the block is read a second time (ReadCommonNumber), except while resting;
+// per attempt up to four prefetches and one read of a slot, twice that in an undirected graph.
+// Memory: Ring guesses.
 #pragma once
 
 #include "Console.hpp"
@@ -43,8 +46,20 @@ public:
     // Called as each attempt begins, before its first token is taken.
     void Next()
     {
-        if (Active_) Step();
+        if (!Active_) return;
+        if (Resting_ > 0) {
+            --Resting_;
+            return;
+        }
+        Step();
     }
+
+    // Edges whose vertices follow closely on those of the edge before (the same number or the
+    // next, as in a star or a chain) touch the same or the next slot, which the cache has or the
+    // processor fetches by itself. When nearly all of a Sample of guesses are such, the reading
+    // rests for the next Rest attempts.
+    static constexpr std::uint32_t Sample = 1024;
+    static constexpr std::uint32_t Rest = 16 * Sample;
 
 private:
     struct Guess {
@@ -56,6 +71,7 @@ private:
     void Step();
     void Restart(const char* At);
     bool ReadOne();
+    void Tally(const Guess& G);
     void Prefetch(const Guess& G, bool Slots) const;
 
     const Console& Io_;
@@ -64,6 +80,10 @@ private:
     bool Weighted_;
     bool Undirected_;
     bool Active_;
+    std::uint32_t Resting_ = 0; // attempts left before reading again
+    std::uint32_t Sampled_ = 0; // guesses read since the last count
+    std::uint32_t Close_ = 0;   // of them, those close to the guess before
+    Guess Last_ = {};           // the guess read last
     std::uint64_t Block_ = ~std::uint64_t{0}; // the console's block the guesses were read from
     const char* Scan_ = nullptr;              // where the next guess begins; null: no more to read
     Guess Guesses_[Ring] = {};

@@ -97,6 +97,7 @@ struct RandomDialogue {
     bool Weighted;
     int Attempts;
     int Oddities; // one attempt in this many is out of range, a word, a repeat or a reverse
+    bool Chain = false; // edges from each vertex to the next, in order, as in a chain
 };
 
 // The answers of a dialogue of R.Attempts edge attempts, with blanks of every kind between them;
@@ -117,8 +118,8 @@ std::string MakeInput(const RandomDialogue& R, std::mt19937& Random)
     Put(R.Weighted ? "1" : "0");
     std::vector<std::pair<std::int32_t, std::int32_t>> Made;
     for (int I = 0; I < R.Attempts; ++I) {
-        std::int32_t S = Vertex();
-        std::int32_t Des = Vertex();
+        std::int32_t S = R.Chain ? I % R.Vertices : Vertex();
+        std::int32_t Des = R.Chain ? (I + 1) % R.Vertices : Vertex();
         if (Random() % static_cast<std::uint32_t>(R.Oddities) == 0) {
             switch (Random() % 6) {
             case 0: S = R.Vertices; break;
@@ -172,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, ReadAheadModel,
         RandomDialogue{40, true, true, 30000, 20},
         // Graphs large enough for the read-ahead to take part.
         RandomDialogue{20000, true, true, 30000, 25}, RandomDialogue{20000, false, false, 30000, 6},
-        RandomDialogue{70000, false, true, 8000, 3}),
+        RandomDialogue{70000, false, true, 8000, 3},
+        // Chains, on which the read-ahead rests and takes up its reading again.
+        RandomDialogue{20000, true, true, 60000, 50, true}, RandomDialogue{30000, false, false, 60000, 200, true}),
     [](const testing::TestParamInfo<RandomDialogue>& Info) { return "Row" + std::to_string(Info.index); });
 
 } // namespace
