@@ -252,6 +252,12 @@ public:
     {
         if (Prompts_) Int(Value);
     }
+    // The next number of Count and a blank, as a prompt ("0 ", "1 ", ...); in quiet mode
+    // nothing, and Count stays where it is.
+    void PromptNext(Numbering& Count)
+    {
+        if (Prompts_) Out_.Advance(Count.Put(Out_.Room(20)));
+    }
 
     // Standard output, buffered.
     void Text(std::string_view Bytes) { Out_.Text(Bytes); }

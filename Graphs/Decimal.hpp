@@ -109,4 +109,37 @@ inline char* PutText(char* P, std::string_view Text)
     return P + Size;
 }
 
+// The numbers 0, 1, 2, ... each followed by a blank, as the dialogue numbers the vertices: the
+// digits before the last two are formatted once for every hundred numbers, the last two come
+// from the table of pairs.
+class Numbering {
+public:
+    // Writes the next number and a blank at P, copying 16 bytes and 2 more: the room must hold
+    // 20 bytes. The position after the blank.
+    char* Put(char* P)
+    {
+        std::memcpy(P, High_, sizeof High_);
+        P += HighSize_;
+        if (HighSize_ == 0 && Low_ < 10) {
+            *P++ = static_cast<char>('0' + Low_);
+        } else {
+            std::memcpy(P, decimal::Pairs + 2 * Low_, 2);
+            P += 2;
+        }
+        *P++ = ' ';
+        if (++Low_ == 100) {
+            Low_ = 0;
+            ++Hundreds_;
+            HighSize_ = static_cast<std::size_t>(PutUnsigned(High_, Hundreds_) - High_);
+        }
+        return P;
+    }
+
+private:
+    char High_[16] = {};        // the digits of Hundreds_, none while it is 0
+    std::size_t HighSize_ = 0;
+    std::uint32_t Hundreds_ = 0; // the number written next, divided by 100
+    std::uint32_t Low_ = 0;      // and its remainder
+};
+
 } // namespace graphs

@@ -70,9 +70,9 @@ std::unique_ptr<Graph> ReadGraph(Console& Io)
     if (!Io.Ask("How many vertices: ", Count)) return nullptr;
     SetVertexCount(*G, Count);
     Io.Prompt("Automatic numbering - ");
+    Numbering Numbers;
     for (std::int32_t I = 0; I < G->NoOfV; ++I) {
-        Io.PromptInt(I);
-        Io.Prompt(" ");
+        Io.PromptNext(Numbers); // "%d " with I
         Vertex* TempV = MakeVertex(*G, I);
         if (TempV == nullptr) {
             Io.Message("Error creating vertex.");

@@ -297,6 +297,22 @@ TEST(Decimal, PutIntWritesWhatToCharsWrites)
     }
 }
 
+// Numbering counts 0, 1, 2, ... as PutInt writes them, through every change in the number of
+// digits up to seven, each number followed by one blank and nothing after it.
+TEST(Decimal, NumberingWritesTheNumbersInTurn)
+{
+    Numbering Count;
+    std::string Got(32, '#');
+    for (std::int32_t V = 0; V <= 1000100; ++V) {
+        char Want[MaxIntBytes + 1];
+        char* WantEnd = PutInt(Want, V);
+        *WantEnd++ = ' ';
+        std::fill(Got.begin(), Got.end(), '#');
+        char* End = Count.Put(Got.data());
+        ASSERT_EQ(std::string_view(Got.data(), static_cast<std::size_t>(End - Got.data())), std::string_view(Want, static_cast<std::size_t>(WantEnd - Want))) << V;
+    }
+}
+
 // PutText copies every size, from 0 past the longest of its fixed moves, whole and exactly: the
 // text sits at the very end of its own allocation, so a read past it is a fault under the
 // address sanitizer, and the bytes after the copy stay as they were.
