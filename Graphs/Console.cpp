@@ -1,8 +1,8 @@
 #include "Console.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
+#include <cerrno>
 #include <memory>
 #include <new>
 #include <unistd.h>
@@ -38,13 +38,6 @@ std::size_t StringSource::Read(char* Buffer, std::size_t Capacity)
     Text_.copy(Buffer, Size);
     Text_.remove_prefix(Size);
     return Size;
-}
-
-void WriteBlock::Int(std::int32_t Value)
-{
-    if (Size - Used_ < 11) Flush();
-    auto Result = std::to_chars(Buf_ + Used_, Buf_ + Size, Value);
-    Used_ = static_cast<std::size_t>(Result.ptr - Buf_);
 }
 
 void WriteBlock::Int64(std::int64_t Value)
@@ -92,6 +85,8 @@ bool Console::Refill()
     Flush();
     InPos_ = 0;
     InEnd_ = In_.Read(InBuf_, InputBlock);
+    std::memset(InBuf_ + InEnd_, EndMark, EndMarks);
+    ++BlocksRead_;
     if (InEnd_ == 0) InEnded_ = true;
     return InEnd_ != 0;
 }
@@ -100,12 +95,21 @@ namespace {
 
 constexpr bool IsSpace(char C)
 {
-    return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f';
+    return KindOf(C) == ByteKind::Blank;
 }
 
 } // namespace
 
 Console::Token Console::NextToken(std::int32_t& Value)
+{
+    if (const char* After = ReadCommonNumber(InBuf_ + InPos_, Value)) {
+        InPos_ = static_cast<std::size_t>(After - InBuf_);
+        return Token::Number;
+    }
+    return NextTokenAnyForm(Value);
+}
+
+Console::Token Console::NextTokenAnyForm(std::int32_t& Value)
 {
     for (;;) {
         while (InPos_ < InEnd_ && IsSpace(InBuf_[InPos_])) ++InPos_;
@@ -147,15 +151,15 @@ Done:
     return Token::Number;
 }
 
-bool Console::Ask(std::string_view Question, std::int32_t& Value)
+bool Console::AnswerAnyForm(std::string_view Question, std::int32_t& Value)
 {
     for (;;) {
-        Prompt(Question);
-        switch (NextToken(Value)) {
+        switch (NextTokenAnyForm(Value)) {
         case Token::Number:
             return true;
         case Token::NotNumber:
             Message("\nA whole number from -2147483648 to 2147483647 is expected, try again!");
+            Prompt(Question);
             break;
         case Token::End:
             Message("\nThe input ended before this question was answered.\n");

@@ -19,6 +19,7 @@
 #include "Console.hpp"
 #include "Graph.hpp"
 #include "GraphStorage.hpp"
+#include "ReadAhead.hpp"
 #include "Observer.hpp"
 
 #include <cstdint>
@@ -87,8 +88,10 @@ bool ReadEdges(Console& Io, Graph& G, Observer&& Watch)
 {
     const EdgeQuestions& Ask = G.Dir != 0 ? Directed : Undirected;
     GraphStorage& Store = *G.Storage;
+    EdgeReadAhead Ahead(Io, G);
     std::int32_t I = 0;
     while (I < G.NoOfE) {
+        Ahead.Next();
         std::int32_t S = 0;
         std::int32_t Des = 0;
         std::int32_t W = 0;

@@ -6,28 +6,33 @@
 //   number is had without a read of its record. A block that the system refuses, or that is
 //   larger than the machine's memory, is no block: an absurd vertex count fails at once instead
 //   of after the machine's memory has been used up.
-// - Node runs: the nodes of one list are stored together, in runs that grow with the list (each
-//   as long as the list so far, from 2 to 512 nodes), so that appending to a list and walking it
-//   touch few cache lines.
+// - Node runs: the nodes of one list are stored together, in runs that grow with the list (2
+//   nodes, then two runs of each length 4, 8, 16, ... up to 512), so that appending to a list
+//   and walking it touch few cache lines while the slots left unused stay under half of the last
+//   run; and so that each run is found from the one before it without a walk (ListRun), which
+//   lets a walk ahead bring a list in run by run.
+// - Prefetching: hints, a few insertions or list walks ahead, that start bringing into the cache
+//   the lines an insertion will touch or a walk will read; they change nothing.
 // - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
 //   more (the vertex block, the arena's large chunks) start on a huge-page boundary and are
 //   offered to the system for huge pages, which cuts the cost of address translations over
 //   records spread across hundreds of megabytes.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
-//   (one bit each, chosen by a hash of the number) and is walked only when the signature does not
+//   (two bits each, chosen by a hash of the number) and is walked only when the signature does not
 //   rule the neighbour out; a longer one is looked up in a bitmap of all vertices once the list
 //   is long enough that the bitmap costs at most 8 bytes a node, and in a hash set of (source,
 //   neighbour) pairs before that. Each answers exactly what a walk of the list would.
 //
 // Costs: every operation takes constant time (amortised for the hash set), except that a list
 // moving to an index copies its nodes into it once. Memory: 64 bytes a vertex in the block,
-// 24 bytes a node and an edge record, 8 bytes a node in the hash set at most (load 0.7, doubling),
+// 24 bytes a node and an edge record, 8 bytes a slot in the hash set (0.35 to 0.7 slots in use),
 // and NoOfV / 8 bytes for a bitmap of a list of at least NoOfV / 64 nodes.
 // Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
 #pragma once
 
 #include "Graph.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,7 +46,10 @@ struct ListEnd {
     AdjNode* Tail;           // last node, null while the list is empty; the last slot its run gave
     std::int32_t Length;     // nodes in the list
     std::int32_t Room;       // free node slots right after Tail in its run
-    std::uint64_t Signature; // one bit for each neighbour, chosen by a hash of its number
+    // What the duplicate test looks in. A list shorter than ShortList: its signature, two bits
+    // for each neighbour, chosen by a hash of its number. A longer one: the address of its
+    // bitmap, or 0 while its pairs are in the hash set.
+    std::uint64_t Index;
 };
 
 struct alignas(64) VertexSlot {
@@ -49,9 +57,15 @@ struct alignas(64) VertexSlot {
     ListEnd End;
 };
 
+static_assert(sizeof(std::uint64_t*) == sizeof(std::uint64_t), "ListEnd::Index holds a bitmap's address");
 static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
     "a vertex and its list's bookkeeping share one cache line");
 static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
+
+// Up to this many vertices, the vertex block and the lines of the lists being built or walked
+// stay in a core's own cache (64 bytes a vertex: 1 MiB), where prefetching cannot pay for the
+// work of finding what to prefetch; the prefetching readers do nothing in smaller graphs.
+inline constexpr std::int32_t CachedVertices = 1 << 14;
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;
@@ -128,23 +142,66 @@ public:
     {
         const ListEnd& End = EndOf(S);
         std::int32_t To = NumberOf(&Des);
-        if (End.Length < ShortList) return (End.Signature & SignatureBit(To)) != 0 && Walk(S, Des);
-        return HoldsLong(NumberOf(&S), To);
+        if (End.Length < ShortList) return (End.Index & SignatureBits(To)) == SignatureBits(To) && Walk(S, Des);
+        if (const std::uint64_t* Bits = BitmapOf(End)) return TestBit(Bits, To);
+        return Links_.Contains(NumberOf(&S), To);
     }
 
     // Records that Des has just been linked at the tail of the list of S.
     void Added(Vertex& S, const Vertex& Des)
     {
         ListEnd& End = EndOf(S);
-        End.Signature |= SignatureBit(NumberOf(&Des));
         ++End.Length;
-        if (End.Length >= ShortList) IndexLongList(S, End);
+        if (End.Length < ShortList) {
+            End.Index |= SignatureBits(NumberOf(&Des));
+        } else if (std::uint64_t* Bits = End.Length > ShortList ? BitmapOf(End) : nullptr) {
+            SetBit(Bits, NumberOf(&Des));
+        } else {
+            IndexLongList(S, End); // at ShortList nodes, Index still holds the signature
+        }
     }
 
+    // Hints for an insertion of To into the list of From a few insertions ahead (both numbers in
+    // range); neither changes anything. PrefetchSlot starts bringing the slot of From into the
+    // cache. PrefetchInsertion, once that slot is there, starts bringing in what the insertion
+    // will touch next: the line of the list's tail (its Next is written), the place of the new
+    // node, and what the duplicate test will read beyond the slot (the list's first run when the
+    // signature does not rule To out, the long list's index).
+    void PrefetchSlot(std::int32_t From) const { __builtin_prefetch(&Block_.get()[From], 1); }
+    void PrefetchInsertion(std::int32_t From, std::int32_t To) const;
+
+    // The first node of run Run (from 0) of the list of V, null when the list is shorter. A
+    // list's nodes stand in runs of 2, 4, 4, 8, 8, 16, 16, ... up to 512 nodes, then of 512 (nodes
+    // 0-1, 2-5, 6-9, 10-17, 18-25, ...); the run is found from the runs before it, a read of the
+    // last node of each.
+    const AdjNode* ListRun(const Vertex& V, int Run) const;
+
+    // A hint for a walk of the list of V a little later: starts bringing the first 8 nodes of
+    // run Run into the cache, and with run 0 also those of the last run. The runs before Run are
+    // read to find it, so an earlier call for each of them should have brought them in. Changes
+    // nothing.
+    static constexpr int ListRunsPrefetched = 4;
+    void PrefetchListRun(const Vertex& V, int Run) const;
+
 private:
-    static std::uint64_t SignatureBit(std::int32_t V)
+    // The two bits of V in a signature (one when the two fields of the hash agree).
+    static std::uint64_t SignatureBits(std::int32_t V)
     {
-        return std::uint64_t{1} << ((static_cast<std::uint32_t>(V) * 0x9E3779B1u) >> 26);
+        std::uint32_t Hash = static_cast<std::uint32_t>(V) * 0x9E3779B1u;
+        return (std::uint64_t{1} << (Hash >> 26)) | (std::uint64_t{1} << ((Hash >> 20) & 63));
+    }
+    // The bitmap of a list of at least ShortList nodes, null while it has none.
+    static std::uint64_t* BitmapOf(const ListEnd& End) { return std::bit_cast<std::uint64_t*>(End.Index); }
+    static constexpr std::size_t BitsPerWord = 64;
+    static bool TestBit(const std::uint64_t* Bits, std::int32_t I)
+    {
+        auto U = static_cast<std::size_t>(I);
+        return (Bits[U / BitsPerWord] >> (U % BitsPerWord)) & 1u;
+    }
+    static void SetBit(std::uint64_t* Bits, std::int32_t I)
+    {
+        auto U = static_cast<std::size_t>(I);
+        Bits[U / BitsPerWord] |= std::uint64_t{1} << (U % BitsPerWord);
     }
     static bool Walk(const Vertex& S, const Vertex& Des)
     {
@@ -152,13 +209,11 @@ private:
             if (P->V == &Des) return true;
         return false;
     }
-    bool HoldsLong(std::int32_t From, std::int32_t To) const;
     void IndexLongList(Vertex& S, ListEnd& End);
     void* NewRun(ListEnd& End);
 
     std::int32_t NoOfV_ = 0;
     std::unique_ptr<VertexSlot, FreeSlots> Block_;
-    std::unique_ptr<std::uint64_t*[]> Bitmaps_; // per vertex: the bitmap of its long list, or null
     LinkSet Links_;
     LargePages Chunks_;
     std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // node runs, bitmaps and edges

@@ -2,79 +2,235 @@
 
 #include "GraphStorage.hpp"
 
-#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string_view>
 
 namespace graphs {
 
 namespace {
 
-// A vertex number in decimal, made once for the several lines of its block.
+// A vertex number in decimal, made once for the several lines of its block. Put copies all of
+// its 16 bytes, in one move, and takes the digits: the room must hold 16 bytes.
 class Number {
 public:
-    explicit Number(std::int32_t V) : End_(std::to_chars(Digits_, Digits_ + sizeof Digits_, V).ptr) {}
-    std::string_view Text() const { return {Digits_, static_cast<std::size_t>(End_ - Digits_)}; }
+    explicit Number(std::int32_t V) : Size_(static_cast<std::size_t>(PutInt(Digits_, V) - Digits_)) {}
+    char* Put(char* P) const
+    {
+        std::memcpy(P, Digits_, sizeof Digits_);
+        return P + Size_;
+    }
 
 private:
-    char Digits_[12];
-    char* End_;
+    char Digits_[16] = {};
+    std::size_t Size_;
 };
 
-// "\nLabel(V%d) = ", the start of every labelled line of a vertex block.
-inline void LabelledLine(Console& Io, std::string_view Label, const Number& V)
-{
-    Io.Char('\n');
-    Io.Text(Label);
-    Io.Text("(V");
-    Io.Text(V.Text());
-    Io.Text(") = ");
-}
+// The most bytes that one call of the writers below puts into the block between two Room calls.
+constexpr std::size_t LineBytes = 64;
 
-void WriteNeighbours(Console& Io, const Vertex& V, bool WithWeights, const Graph* G)
-{
-    for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
-        Io.Text(" V");
-        Io.Int(G != nullptr ? G->Storage->NumberOf(Node->V) : Node->V->V);
-        Io.Char(' ');
-        if (WithWeights) {
-            Io.Text("(W = ");
-            Io.Int(Node->W);
-            Io.Char(')');
+// Vertex numbers formatted where they are written.
+struct FormattedNames {
+    static char* Put(char* P, std::int32_t V) { return PutInt(P, V); }
+};
+
+// The decimal forms of the vertex numbers of a small graph, made once for a whole listing, in
+// which each number comes back about three times an edge (a neighbour, a source, a destination).
+// Made only for graphs of at most CachedVertices vertices (16 bytes a vertex, 256 KiB at most),
+// where the table stays in a core's cache; for a larger graph, or when the table cannot be had,
+// the listing takes FormattedNames. The bytes are the same either way.
+class NameTable {
+public:
+    explicit NameTable(const Graph& G)
+    {
+        if (G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
+        try {
+            Names_ = std::make_unique_for_overwrite<Name[]>(static_cast<std::size_t>(G.NoOfV));
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        for (std::int32_t V = 0; V < G.NoOfV; ++V) {
+            Name& N = Names_[static_cast<std::size_t>(V)];
+            std::memset(N.Digits, 0, sizeof N.Digits);
+            N.Size = static_cast<std::uint8_t>(PutInt(N.Digits, V) - N.Digits);
         }
     }
-    Io.Char('\n');
+    bool Made() const { return Names_ != nullptr; }
+    // Writes vertex number V at P, copying 16 bytes: the room must hold them.
+    char* Put(char* P, std::int32_t V) const
+    {
+        const Name& N = Names_[static_cast<std::size_t>(V)];
+        std::memcpy(P, &N, sizeof N);
+        return P + N.Size;
+    }
+
+private:
+    struct Name {
+        char Digits[15];
+        std::uint8_t Size;
+    };
+    static_assert(sizeof(Name) == 16 && MaxIntBytes <= sizeof Name::Digits);
+    std::unique_ptr<Name[]> Names_;
+};
+
+// What the vertex blocks are written with: the output block, the graph when it is known (a
+// neighbour's number is then had from its place in the vertex block, without a read of its
+// record), and the names of its vertices (FormattedNames or a NameTable).
+template <typename Names>
+struct Lister {
+    WriteBlock& Out;
+    const Graph* G;
+    const Names& Name;
+
+    std::int32_t NumberOf(const AdjNode& Node) const { return G != nullptr ? G->Storage->NumberOf(Node.V) : Node.V->V; }
+};
+
+// "\nLabel(V%d) = " and a value, the labelled lines of a vertex block.
+char* LabelledLine(char* P, std::string_view Label, const Number& V)
+{
+    P = PutText(P, "\n");
+    P = PutText(P, Label);
+    P = PutText(P, "(V");
+    return PutText(V.Put(P), ") = ");
 }
 
-void WriteColour(Console& Io, char Color)
+void WriteLabelled(WriteBlock& Out, std::string_view Label, const Number& V, std::int32_t Value)
 {
-    Io.Text("\nColor = '");
-    Io.Char(Color);
-    Io.Char('\'');
+    Out.Advance(PutInt(LabelledLine(Out.Room(LineBytes), Label, V), Value));
 }
 
-void WriteEdgeBlock(Console& Io, std::int32_t S, std::int32_t Des, std::int32_t W)
+// "\nV%d", the first line of a vertex block.
+void WriteName(WriteBlock& Out, const Number& V)
 {
-    Io.Text("\nSource : V");
-    Io.Int(S);
-    Io.Text("\nDestination : V");
-    Io.Int(Des);
-    Io.Text("\nWeight : ");
-    Io.Int(W);
-    Io.Char('\n');
+    Out.Advance(V.Put(PutText(Out.Room(LineBytes), "\nV")));
+}
+
+// The adjacency line: "\nAdj(V%d) = ", then per neighbour " V%d " and, when WithWeights,
+// "(W = %d)"; a line feed.
+template <typename Names>
+void WriteNeighbours(const Lister<Names>& L, const Vertex& V, const Number& N, bool WithWeights)
+{
+    WriteBlock& Out = L.Out;
+    Out.Advance(LabelledLine(Out.Room(LineBytes), "Adj", N));
+    for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
+        char* P = PutText(Out.Room(LineBytes), " V");
+        P = L.Name.Put(P, L.NumberOf(*Node));
+        *P++ = ' ';
+        if (WithWeights) {
+            P = PutText(P, "(W = ");
+            P = PutInt(P, Node->W);
+            *P++ = ')';
+        }
+        Out.Advance(P);
+    }
+    Out.Char('\n');
+}
+
+void WriteColour(WriteBlock& Out, char Color)
+{
+    char* P = PutText(Out.Room(LineBytes), "\nColor = '");
+    *P++ = Color;
+    *P++ = '\'';
+    Out.Advance(P);
+}
+
+// The vertex block without the finish time: the D line with D, the colour when WithColor, the
+// weights when WithWeights.
+template <typename Names>
+void WriteVertexLines(const Lister<Names>& L, const Vertex& V, bool WithColor, bool WithWeights)
+{
+    Number N(V.V);
+    WriteName(L.Out, N);
+    WriteLabelled(L.Out, "D", N, V.D);
+    if (WithColor) WriteColour(L.Out, V.Color);
+    WriteNeighbours(L, V, N, WithWeights);
+}
+
+// The block of the depth-first search: discovery and finish times, colour, neighbours.
+template <typename Names>
+void WriteVertexDFS(const Lister<Names>& L, const Vertex& V)
+{
+    Number N(V.V);
+    WriteName(L.Out, N);
+    WriteLabelled(L.Out, "D", N, V.DFSd);
+    WriteLabelled(L.Out, "F", N, V.DFSf);
+    WriteColour(L.Out, V.Color);
+    WriteNeighbours(L, V, N, false);
+}
+
+template <typename Names>
+void WriteEdgeBlock(WriteBlock& Out, const Names& Name, std::int32_t S, std::int32_t Des, std::int32_t W)
+{
+    char* P = PutText(Out.Room(LineBytes + 16), "\nSource : V");
+    P = Name.Put(P, S);
+    P = PutText(P, "\nDestination : V");
+    P = Name.Put(P, Des);
+    P = PutText(P, "\nWeight : ");
+    P = PutInt(P, W);
+    *P++ = '\n';
+    Out.Advance(P);
+}
+
+template <typename Names>
+void WriteEdges(WriteBlock& Out, const Graph& G, const Names& Name)
+{
+    // The vertex numbers from the vertices' places in the block: no vertex record is read.
+    for (const Edge* E : G.E) WriteEdgeBlock(Out, Name, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
+}
+
+// While vertex I is written, the lists of the vertices a few places on are brought into the
+// cache a run at a time: run R of vertex I + (Runs - R) * Spacing, so that by the time a run is
+// asked for, the runs before it, through which it is found, have come in.
+class ListsAhead {
+public:
+    static constexpr std::int32_t Spacing = 2;
+    static constexpr int Runs = GraphStorage::ListRunsPrefetched;
+
+    explicit ListsAhead(const Graph& G) : G_(G) {}
+    void Before(std::int32_t I) const
+    {
+        for (int R = 0; R < Runs; ++R) {
+            std::int64_t J = std::int64_t{I} + (Runs - R) * Spacing;
+            if (J < G_.NoOfV) G_.Storage->PrefetchListRun(*G_.V[J], R);
+        }
+    }
+
+private:
+    const Graph& G_;
+};
+
+// Every vertex block of G in index order, written by Write, then the edges when WithEdges; with
+// a table of the vertices' names when there is one.
+template <typename Names, typename WriteVertex>
+void WriteGraphWith(Console& Io, const Graph& G, const Names& Name, WriteVertex&& Write, bool WithEdges)
+{
+    Lister<Names> L{Io.Out(), &G, Name};
+    ListsAhead Ahead(G);
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        Ahead.Before(I);
+        Write(L, *G.V[I]);
+    }
+    if (WithEdges) WriteEdges(L.Out, G, Name);
+}
+
+template <typename WriteVertex>
+void WriteGraph(Console& Io, const Graph& G, WriteVertex&& Write, bool WithEdges)
+{
+    NameTable Table(G);
+    if (Table.Made()) {
+        WriteGraphWith(Io, G, Table, Write, WithEdges);
+    } else {
+        WriteGraphWith(Io, G, FormattedNames{}, Write, WithEdges);
+    }
 }
 
 } // namespace
 
 void PrintVertexLines(Console& Io, const Vertex& V, bool WithColor, bool WithWeights, const Graph* G)
 {
-    Number N(V.V);
-    Io.Text("\nV");
-    Io.Text(N.Text());
-    LabelledLine(Io, "D", N);
-    Io.Int(V.D);
-    if (WithColor) WriteColour(Io, V.Color);
-    LabelledLine(Io, "Adj", N);
-    WriteNeighbours(Io, V, WithWeights, G);
+    WriteVertexLines(Lister<FormattedNames>{Io.Out(), G, {}}, V, WithColor, WithWeights);
 }
 
 void PrintVertexBFS(Console& Io, const Vertex& V, const Graph* G)
@@ -89,49 +245,42 @@ void PrintVertexData(Console& Io, const Vertex& V, const Graph* G)
 
 void PrintVertexDFS(Console& Io, const Vertex& V, const Graph* G)
 {
-    Number N(V.V);
-    Io.Text("\nV");
-    Io.Text(N.Text());
-    LabelledLine(Io, "D", N);
-    Io.Int(V.DFSd);
-    LabelledLine(Io, "F", N);
-    Io.Int(V.DFSf);
-    WriteColour(Io, V.Color);
-    LabelledLine(Io, "Adj", N);
-    WriteNeighbours(Io, V, false, G);
+    WriteVertexDFS(Lister<FormattedNames>{Io.Out(), G, {}}, V);
 }
 
 void PrintEdgeData(Console& Io, const Edge& E)
 {
-    WriteEdgeBlock(Io, E.S->V, E.Des->V, E.W);
+    WriteEdgeBlock(Io.Out(), FormattedNames{}, E.S->V, E.Des->V, E.W);
 }
 
 void PrintGraphBFS(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexBFS(Io, *G.V[I], &G);
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexLines(L, V, true, true); }, false);
 }
 
 void PrintGraphDFS(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexDFS(Io, *G.V[I], &G);
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexDFS(L, V); }, false);
 }
 
 void PrintGraphEdges(Console& Io, const Graph& G)
 {
-    // The vertex numbers from the vertices' places in the block: no vertex record is read.
-    for (const Edge* E : G.E) WriteEdgeBlock(Io, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
+    NameTable Table(G);
+    if (Table.Made()) {
+        WriteEdges(Io.Out(), G, Table);
+    } else {
+        WriteEdges(Io.Out(), G, FormattedNames{});
+    }
 }
 
 void PrintGraphData(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexData(Io, *G.V[I], &G);
-    PrintGraphEdges(Io, G);
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexLines(L, V, true, false); }, true);
 }
 
 void PrintBuilderGraph(Console& Io, const Graph& G)
 {
-    for (std::int32_t I = 0; I < G.NoOfV; ++I) PrintVertexLines(Io, *G.V[I], false, false, &G);
-    PrintGraphEdges(Io, G);
+    WriteGraph(Io, G, [](const auto& L, const Vertex& V) { WriteVertexLines(L, V, false, false); }, true);
 }
 
 } // namespace graphs

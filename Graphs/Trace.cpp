@@ -21,7 +21,9 @@ public:
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
-    Line& operator<<(std::string_view Text)
+    // Not inlined: a text inlined with its known length draws a false -Warray-bounds from GCC 12
+    // out of the block's copy for other lengths.
+    [[gnu::noinline]] Line& operator<<(std::string_view Text)
     {
         Out_.Text(Text);
         return *this;

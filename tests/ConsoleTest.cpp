@@ -1,9 +1,14 @@
 #include "Console.hpp"
+#include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,74 @@ TEST(Console, VeryLongTokenIsConsumedWhole)
     std::string Input(300000, '9');
     Input += " 8";
     EXPECT_EQ(Tokens(Input), (std::vector<std::string>{"?", "8"}));
+}
+
+// The plain tokens of Input, shown as Tokens shows them.
+std::vector<std::string> PlainTokens(std::string_view Input)
+{
+    std::vector<std::string> Seen;
+    for (std::optional<std::int32_t> Token : test::PlainNumbers(Input)) Seen.push_back(Token ? std::to_string(*Token) : "?");
+    return Seen;
+}
+
+// Random byte strings of several blocks, made mostly of numbers and blanks with words, signs,
+// NUL bytes, long digit runs and values at the ends of the range mixed in, cut by the console in
+// reads of every size that puts a token across the end of a block: the plain tokens every time.
+TEST(Console, TokensOfRandomBytesAreThoseOfThePlainForm)
+{
+    std::mt19937 Random(17);
+    const std::vector<std::string> Pieces{" ", " ", " ", "\n", "\r\n", "\t", "\v\f", "7", "42", "-3", "+12",
+        "99999", "2147483647", "2147483648", "-2147483648", "-2147483649", "0000000000012", "12345678901",
+        "9999999999", "-", "+", "x", "1a", "-+", std::string(1, '\0'), "\xff", "0x1", "--5"};
+    for (int Round = 0; Round < 6; ++Round) {
+        std::string Input;
+        while (Input.size() < 3 * Console::InputBlock) {
+            if (Random() % 3 == 0) {
+                Input += std::to_string(static_cast<std::int32_t>(Random()) >> (Random() % 32));
+            } else {
+                Input += Pieces[Random() % Pieces.size()];
+            }
+        }
+        std::vector<std::string> Expected = PlainTokens(Input);
+        for (std::size_t Chunk : {SIZE_MAX, std::size_t{1}, std::size_t{3}, std::size_t{4093}, Console::InputBlock - 1})
+            ASSERT_EQ(Tokens(Input, Chunk), Expected) << "round " << Round << ", chunk " << Chunk;
+    }
+}
+
+// A token that starts at every place from 12 bytes before the end of a block to its end, so that
+// its sign, its digits or the blank after it fall into the next block, or the block ends right
+// after it.
+TEST(Console, ATokenAcrossTheEndOfABlockReadsAsOne)
+{
+    for (std::string Token : {"2147483647", "-2147483648", "2147483648", "-12", "+7", "1x", "00000000001"}) {
+        for (std::size_t Before = Console::InputBlock - 12; Before <= Console::InputBlock; ++Before) {
+            // Tokens before it, so that it is not the first of the input.
+            std::string Input;
+            while (Input.size() + 2 <= Before) Input += "1 ";
+            Input.resize(Before, ' ');
+            Input += Token;
+            for (std::string End : {"", " ", "5", "\n3"}) {
+                std::string Whole = Input + End;
+                ASSERT_EQ(Tokens(Whole), PlainTokens(Whole)) << Token << " at " << Before << " then '" << End << "'";
+            }
+        }
+    }
+}
+
+// Runs of 1 to 11 digits, with or without a sign, followed by every byte value: the reading of
+// several digits at once must stop at exactly the same byte as a look at each byte would.
+TEST(Console, EveryByteAfterADigitRunEndsOrSpoilsTheNumberAsItShould)
+{
+    for (std::size_t Count = 1; Count <= 11; ++Count) {
+        for (std::string Sign : {"", "-", "+"}) {
+            for (int Byte = 0; Byte < 256; ++Byte) {
+                std::string Input = "3 " + Sign + std::string("98765432101").substr(0, Count);
+                Input += static_cast<char>(Byte);
+                Input += " 5 ";
+                ASSERT_EQ(Tokens(Input), PlainTokens(Input)) << Count << " digits, then byte " << Byte;
+            }
+        }
+    }
 }
 
 TEST(Console, AskRepeatsTheQuestionAfterATokenThatIsNotANumber)
@@ -195,6 +268,93 @@ TEST(Console, PipedInputCostsNoWritePerPrompt)
     // The first read waits after the first prompt; the rest of the input is buffered already.
     EXPECT_LE(Out.Writes, 1 + static_cast<int>(5000 * 6 / Console::OutputBlock) + 1);
     EXPECT_EQ(In.Reads(), 1u);
+}
+
+// PutInt's bytes against std::to_chars: every value around a change in the number of digits, the
+// ends of the range, a run around zero, and values of every bit length at random.
+TEST(Decimal, PutIntWritesWhatToCharsWrites)
+{
+    std::vector<std::int32_t> Values{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    for (std::int64_t Power = 1; Power <= 10000000000; Power *= 10)
+        for (std::int64_t Near = Power - 2; Near <= Power + 2; ++Near)
+            for (std::int64_t Signed : {Near, -Near})
+                if (Signed >= std::numeric_limits<std::int32_t>::min() && Signed <= std::numeric_limits<std::int32_t>::max())
+                    Values.push_back(static_cast<std::int32_t>(Signed));
+    for (std::int32_t V = -1000; V <= 1000; ++V) Values.push_back(V);
+    std::mt19937 Random(11);
+    for (int I = 0; I < 200000; ++I) {
+        auto Bits = static_cast<std::uint32_t>(Random()) >> (Random() % 32);
+        Values.push_back(static_cast<std::int32_t>(Bits));
+    }
+    for (std::int32_t V : Values) {
+        char Want[MaxIntBytes];
+        char Got[MaxIntBytes + 4];
+        std::fill(std::begin(Got), std::end(Got), '#');
+        std::size_t WantSize = static_cast<std::size_t>(std::to_chars(Want, Want + sizeof Want, V).ptr - Want);
+        char* End = PutInt(Got, V);
+        ASSERT_EQ(std::string_view(Got, static_cast<std::size_t>(End - Got)), std::string_view(Want, WantSize)) << V;
+        ASSERT_EQ(std::string_view(End, 4), "####") << V; // nothing past the digits
+    }
+}
+
+// Numbering counts 0, 1, 2, ... as PutInt writes them, through every change in the number of
+// digits up to seven, each number followed by one blank and nothing after it.
+TEST(Decimal, NumberingWritesTheNumbersInTurn)
+{
+    Numbering Count;
+    std::string Got(32, '#');
+    for (std::int32_t V = 0; V <= 1000100; ++V) {
+        char Want[MaxIntBytes + 1];
+        char* WantEnd = PutInt(Want, V);
+        *WantEnd++ = ' ';
+        std::fill(Got.begin(), Got.end(), '#');
+        char* End = Count.Put(Got.data());
+        ASSERT_EQ(std::string_view(Got.data(), static_cast<std::size_t>(End - Got.data())), std::string_view(Want, static_cast<std::size_t>(WantEnd - Want))) << V;
+    }
+}
+
+// PutText copies every size, from 0 past the longest of its fixed moves, whole and exactly: the
+// text sits at the very end of its own allocation, so a read past it is a fault under the
+// address sanitizer, and the bytes after the copy stay as they were.
+TEST(Decimal, PutTextCopiesEveryLengthExactly)
+{
+    for (std::size_t Size = 0; Size <= 70; ++Size) {
+        auto Text = std::make_unique<char[]>(Size + 1);
+        for (std::size_t I = 0; I < Size; ++I) Text[I] = static_cast<char>('a' + I % 26);
+        std::string Out(Size + 8, '#');
+        char* End = PutText(Out.data(), std::string_view(Text.get(), Size));
+        EXPECT_EQ(static_cast<std::size_t>(End - Out.data()), Size);
+        EXPECT_EQ(Out, std::string(Text.get(), Size) + "########") << Size;
+    }
+}
+
+// Room and Advance across the end of the block: pieces put together by hand come out whole and
+// in order, whatever the place of the block's end.
+TEST(Console, PiecesWrittenInRoomComeOutInOrder)
+{
+    StringSource In("");
+    StringSink Out;
+    StringSink Err;
+    std::string Expected;
+    {
+        auto Io = std::make_unique<Console>(In, Out, Err);
+        std::mt19937 Random(5);
+        while (Expected.size() < 3 * Console::OutputBlock) {
+            auto Value = static_cast<std::int32_t>(Random());
+            std::string Label(Random() % 20, 'L');
+            char* P = Io->Out().Room(64);
+            P = PutText(P, Label);
+            P = PutInt(P, Value);
+            *P++ = ';';
+            Io->Out().Advance(P);
+            Expected += Label + std::to_string(Value) + ";";
+            if (Random() % 7 == 0) {
+                Io->Int(Value);
+                Expected += std::to_string(Value);
+            }
+        }
+    }
+    EXPECT_EQ(Out.Text, Expected);
 }
 
 TEST(Console, RunOnTextGivesBothStreamsAndTheStatus)

@@ -116,6 +116,34 @@ INSTANTIATE_TEST_SUITE_P(InsertAdj, InsertAdjModel,
         RandomInsertions{20000, 3, 6000}, RandomInsertions{3000, 2, 8000}),
     [](const testing::TestParamInfo<RandomInsertions>& Info) { return "Row" + std::to_string(Info.index); });
 
+// The runs that the prefetching walks ahead hop through are where a walk of the list finds them:
+// runs of 2, 4, 4, 8, 8, 16, 16, ... nodes up to 512, then of 512, for lists of every length up
+// to past a few runs of 512; and the hints themselves read nothing outside the lists.
+TEST(ListRun, IsTheNodeAWalkFindsAtTheRunsStart)
+{
+    constexpr std::int32_t Count = 2600;
+    auto G = BuildGraph(Count, {});
+    Vertex* Hub = G->V[0];
+    std::vector<const AdjNode*> Walk;
+    for (std::int32_t To = 0; To < Count; ++To) {
+        ASSERT_EQ(InsertAdj(*G, Hub, G->V[To], To), 0);
+        Walk.clear();
+        for (const AdjNode* Node = Hub->Adj; Node != nullptr; Node = Node->Next) Walk.push_back(Node);
+        std::size_t Start = 0;
+        for (int Run = 0;; Start += Run == 0 ? 2 : std::min<std::size_t>(512, std::size_t{2} << ((Run + 1) / 2)), ++Run) {
+            const AdjNode* First = G->Storage->ListRun(*Hub, Run);
+            if (Start >= Walk.size()) {
+                ASSERT_EQ(First, nullptr) << "run " << Run << " of a list of " << Walk.size();
+                break;
+            }
+            ASSERT_EQ(First, Walk[Start]) << "run " << Run << " of a list of " << Walk.size();
+            G->Storage->PrefetchListRun(*Hub, Run);
+        }
+    }
+    EXPECT_EQ(G->Storage->ListRun(*G->V[1], 0), nullptr); // an empty list has no run
+    G->Storage->PrefetchListRun(*G->V[1], 0);
+}
+
 TEST(Printers, WriteTheBlocksOfTheWeightedExample)
 {
     auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
@@ -167,6 +195,70 @@ TEST(Printers, NegativeValuesAndTheMarkerPrintAsNumbers)
         "\nV3\nD(V3) = -5\nColor = 'W'\nAdj(V3) =  V0 (W = -2147483648)\n");
     EXPECT_EQ(Printed([&](Console& Io) { PrintVertexBFS(Io, *G->V[0]); }),
         "\nV0\nD(V0) = 2000000000\nColor = 'W'\nAdj(V0) = \n");
+}
+
+// The plain form of the listings: each block put together with std::to_string.
+std::string PlainVertex(const Vertex& V, std::int32_t D, bool WithF, bool WithColor, bool WithWeights)
+{
+    std::string N = std::to_string(V.V);
+    std::string Text = "\nV" + N + "\nD(V" + N + ") = " + std::to_string(D);
+    if (WithF) Text += "\nF(V" + N + ") = " + std::to_string(V.DFSf);
+    if (WithColor) Text += std::string("\nColor = '") + V.Color + "'";
+    Text += "\nAdj(V" + N + ") = ";
+    for (const AdjNode* Node = V.Adj; Node != nullptr; Node = Node->Next) {
+        Text += " V" + std::to_string(Node->V->V) + " ";
+        if (WithWeights) Text += "(W = " + std::to_string(Node->W) + ")";
+    }
+    return Text + "\n";
+}
+
+std::string PlainEdges(const Graph& G)
+{
+    std::string Text;
+    for (const Edge* E : G.E)
+        Text += "\nSource : V" + std::to_string(E->S->V) + "\nDestination : V" + std::to_string(E->Des->V) +
+                "\nWeight : " + std::to_string(E->W) + "\n";
+    return Text;
+}
+
+// Every listing of a random graph, many output blocks long, with values of every size and sign
+// in every field, against the plain form.
+TEST(Printers, EveryListingOfALargeGraphMatchesThePlainForm)
+{
+    std::mt19937 Random(3);
+    auto AnyValue = [&] {
+        auto Bits = static_cast<std::uint32_t>(Random()) >> (Random() % 32);
+        return static_cast<std::int32_t>(Random() % 2 == 0 ? Bits : 0u - Bits);
+    };
+    constexpr std::int32_t Count = 3000;
+    std::vector<TestEdge> Edges;
+    for (int I = 0; I < 30000; ++I)
+        Edges.push_back({static_cast<std::int32_t>(Random() % Count), static_cast<std::int32_t>(Random() % Count), AnyValue()});
+    auto G = BuildGraph(Count, Edges);
+    for (std::int32_t I = 0; I < Count; ++I) {
+        Vertex& V = *G->V[I];
+        V.D = AnyValue();
+        V.DFSd = AnyValue();
+        V.DFSf = AnyValue();
+        V.Color = "WGB"[Random() % 3];
+    }
+    std::string BFS, DFS, Data, Builder;
+    for (std::int32_t I = 0; I < Count; ++I) {
+        const Vertex& V = *G->V[I];
+        BFS += PlainVertex(V, V.D, false, true, true);
+        DFS += PlainVertex(V, V.DFSd, true, true, false);
+        Data += PlainVertex(V, V.D, false, true, false);
+        Builder += PlainVertex(V, V.D, false, false, false);
+    }
+    ASSERT_GT(BFS.size(), 4 * Console::OutputBlock);
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *G); }), BFS);
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphDFS(Io, *G); }), DFS);
+    EXPECT_EQ(Printed([&](Console& Io) { PrintGraphData(Io, *G); }), Data + PlainEdges(*G));
+    EXPECT_EQ(Printed([&](Console& Io) { PrintBuilderGraph(Io, *G); }), Builder + PlainEdges(*G));
+    // Without the graph, the printers take the numbers from the records: the same bytes.
+    EXPECT_EQ(Printed([&](Console& Io) {
+        for (std::int32_t I = 0; I < Count; ++I) PrintVertexBFS(Io, *G->V[I]);
+    }), BFS);
 }
 
 TEST(Printers, AGraphOfNoVerticesListsNothing)

@@ -1,0 +1,145 @@
+// Decimal: 32-bit whole numbers written in decimal straight into a caller's bytes, and texts
+// copied beside them, for the writers of prompts and listings.
+//
+// PutInt writes the shortest decimal form of a value (a '-' before a negative one, no leading
+// zeros), the same bytes as std::to_chars, two digits at a time from a table of the hundred digit
+// pairs. PutText copies a text, with a few moves of fixed width for the short texts that the
+// programs write again and again. Both give the position after the last byte written.
+//
+// Costs: PutInt takes one division by 100 per two digits; PutText a copy of its bytes.
+// Limits: the caller provides the room: at most MaxIntBytes for PutInt, the text's size for
+// PutText. Nothing is allocated, nothing is read past the text.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace graphs {
+
+// The longest decimal form of a 32-bit value: "-2147483648".
+inline constexpr std::size_t MaxIntBytes = 11;
+
+namespace decimal {
+
+inline constexpr char Pairs[] = "00010203040506070809"
+                                "10111213141516171819"
+                                "20212223242526272829"
+                                "30313233343536373839"
+                                "40414243444546474849"
+                                "50515253545556575859"
+                                "60616263646566676869"
+                                "70717273747576777879"
+                                "80818283848586878889"
+                                "90919293949596979899";
+
+inline constexpr std::uint32_t Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+    100000000, 1000000000};
+
+// How many digits V has (1 for 0): from its bit length, corrected by one comparison.
+inline unsigned Digits(std::uint32_t V)
+{
+    auto Bits = static_cast<unsigned>(std::bit_width(V | 1u)); // 1 .. 32
+    unsigned Guess = (Bits * 1233u) >> 12;                      // floor(log10(2^Bits)), 0 .. 9
+    return Guess + ((V | 1u) >= Powers[Guess] ? 1u : 0u);
+}
+
+} // namespace decimal
+
+// Writes V in decimal at P; the position after its last digit.
+inline char* PutUnsigned(char* P, std::uint32_t V)
+{
+    char* End = P + decimal::Digits(V);
+    char* Q = End;
+    while (V >= 100) {
+        std::uint32_t Pair = V % 100;
+        V /= 100;
+        Q -= 2;
+        std::memcpy(Q, decimal::Pairs + 2 * Pair, 2);
+    }
+    if (V >= 10) {
+        std::memcpy(Q - 2, decimal::Pairs + 2 * V, 2);
+    } else {
+        Q[-1] = static_cast<char>('0' + V);
+    }
+    return End;
+}
+
+// Writes V in decimal at P, with a '-' before a negative value; the position after it.
+inline char* PutInt(char* P, std::int32_t V)
+{
+    auto Magnitude = static_cast<std::uint32_t>(V);
+    if (V < 0) {
+        *P++ = '-';
+        Magnitude = 0u - Magnitude; // modulo 2^32: the magnitude of -2147483648 too
+    }
+    return PutUnsigned(P, Magnitude);
+}
+
+// Copies Text to P; the position after it. Texts of up to 32 bytes take two moves of 4, 8 or 16
+// bytes that overlap in the middle, without a call.
+inline char* PutText(char* P, std::string_view Text)
+{
+    const char* From = Text.data();
+    std::size_t Size = Text.size();
+    auto Pair = [&](auto Word) {
+        constexpr std::size_t Width = sizeof(Word);
+        std::memcpy(&Word, From, Width);
+        decltype(Word) Last;
+        std::memcpy(&Last, From + Size - Width, Width);
+        std::memcpy(P, &Word, Width);
+        std::memcpy(P + Size - Width, &Last, Width);
+    };
+    struct Sixteen {
+        std::uint64_t Low, High;
+    };
+    if (Size >= 16 && Size <= 32) {
+        Pair(Sixteen{});
+    } else if (Size >= 8 && Size < 16) {
+        Pair(std::uint64_t{});
+    } else if (Size >= 4 && Size < 8) {
+        Pair(std::uint32_t{});
+    } else if (Size < 4) {
+        for (std::size_t I = 0; I < Size; ++I) P[I] = From[I];
+    } else {
+        std::memcpy(P, From, Size);
+    }
+    return P + Size;
+}
+
+// The numbers 0, 1, 2, ... each followed by a blank, as the dialogue numbers the vertices: the
+// digits before the last two are formatted once for every hundred numbers, the last two come
+// from the table of pairs.
+class Numbering {
+public:
+    // Writes the next number and a blank at P, copying 16 bytes and 2 more: the room must hold
+    // 20 bytes. The position after the blank.
+    char* Put(char* P)
+    {
+        std::memcpy(P, High_, sizeof High_);
+        P += HighSize_;
+        if (HighSize_ == 0 && Low_ < 10) {
+            *P++ = static_cast<char>('0' + Low_);
+        } else {
+            std::memcpy(P, decimal::Pairs + 2 * Low_, 2);
+            P += 2;
+        }
+        *P++ = ' ';
+        if (++Low_ == 100) {
+            Low_ = 0;
+            ++Hundreds_;
+            HighSize_ = static_cast<std::size_t>(PutUnsigned(High_, Hundreds_) - High_);
+        }
+        return P;
+    }
+
+private:
+    char High_[16] = {};        // the digits of Hundreds_, none while it is 0
+    std::size_t HighSize_ = 0;
+    std::uint32_t Hundreds_ = 0; // the number written next, divided by 100
+    std::uint32_t Low_ = 0;      // and its remainder
+};
+
+} // namespace graphs
