@@ -3,6 +3,7 @@
 #include "GraphStorage.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <new>
 #include <utility>
@@ -103,25 +104,44 @@ Vertex* GraphExtractMinTracked(Vertex** Q, const HeapIndex& Index)
     return TempV;
 }
 
+namespace {
+
+// The level of index I in the tree: 0 for the root, 1 for its children, and so on.
+int LevelOf(std::int32_t I)
+{
+    return 31 - std::countl_zero(static_cast<std::uint32_t>(I) + 1u);
+}
+
+} // namespace
+
 void GraphRepairHeap(Vertex** Q, const HeapIndex& Index, std::int32_t* Work, std::int32_t Count)
 {
-    // Work is kept as a max-heap of indices still to visit, so they come out in decreasing
-    // order; a repeat comes out right after its first copy and is passed over. Each visit puts
-    // the parent in its place, so Work never holds more than Count + 1 entries.
+    // The indices to visit are the lowered ones, the top and all their ancestors, in decreasing
+    // order. Each level of the tree holds a range of indices above those of the levels over it,
+    // so that order is the levels from the deepest up; within a level the subtrees are apart, so
+    // the order there does not matter, and a second visit of an index finds its subtree in order
+    // and changes nothing. So the levels are taken in turn: the indices of the deepest level left,
+    // visited, leave their parents for the level above, next to the lowered indices of that
+    // level. Work holds the lowered indices sorted from the deepest, taken from the front, and
+    // the parents waiting for the next level in the part already taken (a level leaves no more
+    // parents than it had indices, so they always fit there).
     Work[Count] = 0;
-    std::int32_t* End = Work + Count + 1;
-    std::make_heap(Work, End);
-    std::int32_t Last = -1;
-    while (End != Work) {
-        std::pop_heap(Work, End);
-        std::int32_t I = *--End;
-        if (I == Last) continue;
-        Last = I;
-        MinHeapifyTracked(Q, Index, I);
-        if (I > 0) {
-            *End++ = Root(I);
-            std::push_heap(Work, End);
-        }
+    std::int32_t Total = Count + 1;
+    std::sort(Work, Work + Total, [](std::int32_t A, std::int32_t B) { return A > B; });
+    std::int32_t Taken = 0;   // lowered indices taken from the front of Work
+    std::int32_t Waiting = 0; // parents waiting in Work[0 .. Waiting - 1], all of one level
+    while (Taken < Total || Waiting > 0) {
+        int Level = Waiting > 0 ? LevelOf(Work[0]) : LevelOf(Work[Taken]);
+        std::int32_t Written = 0;
+        auto Visit = [&](std::int32_t I) {
+            MinHeapifyTracked(Q, Index, I);
+            if (I == 0) return;
+            std::int32_t Parent = Root(I);
+            if (Written == 0 || Work[Written - 1] != Parent) Work[Written++] = Parent;
+        };
+        for (std::int32_t K = 0; K < Waiting; ++K) Visit(Work[K]);
+        for (; Taken < Total && LevelOf(Work[Taken]) == Level; ++Taken) Visit(Work[Taken]);
+        Waiting = Written;
     }
 }
 
