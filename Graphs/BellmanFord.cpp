@@ -95,17 +95,14 @@ void RelaxationRecord::operator()(const ExactSearchDone& X)
 
 namespace detail {
 
-CompactCopy MakeCompactCopy(const Graph& G, const Vertex& S)
+std::unique_ptr<std::int32_t[]> MakeDistances(const Graph& G, const Vertex& S)
 {
     auto Vertices = static_cast<std::size_t>(std::max(G.NoOfV, std::int32_t{0}));
-    CompactCopy Copy;
-    Copy.Dist.reset(new (std::nothrow) std::int32_t[Vertices]);
-    Copy.Edges.reset(new (std::nothrow) CompactEdge[G.E.size()]);
-    if (!Copy.Dist || !Copy.Edges) throw std::bad_alloc();
-    for (std::size_t I = 0; I < Vertices; ++I) Copy.Dist[I] = InfinityMarker;
-    Copy.Dist[static_cast<std::size_t>(S.V)] = 0;
-    for (std::size_t K = 0; K < G.E.size(); ++K) Copy.Edges[K] = CompactEdge{G.E[K]->S->V, G.E[K]->Des->V, G.E[K]->W};
-    return Copy;
+    std::unique_ptr<std::int32_t[]> Dist(new (std::nothrow) std::int32_t[Vertices]);
+    if (!Dist) throw std::bad_alloc();
+    for (std::size_t I = 0; I < Vertices; ++I) Dist[I] = InfinityMarker;
+    Dist[static_cast<std::size_t>(S.V)] = 0;
+    return Dist;
 }
 
 void StoreDistances(Graph& G, const std::int32_t* Dist)

@@ -13,9 +13,11 @@
 // a pass leaves the distances as every later pass and the check would find them, so the result
 // and the distances are those of all NoOfV - 1 passes.
 //
-// The passes run over a compact copy of what they read, the distances by vertex number (4 bytes a
-// vertex) and the edges as numbers (12 bytes an edge), which keeps their reads in sequence and in
-// the cache; the distances go back into the records at the end. A negative cycle whose distances
+// The passes keep the distances in an array by vertex number (4 bytes a vertex), so that they
+// read the edge records in sequence and the distances from a small array instead of a 64-byte
+// record a vertex; an edge's vertex numbers come from the records' places in the vertex block.
+// The distances go back into the records at the end. (A copy of the edges as numbers, 12 bytes an
+// edge, made the passes no faster once its making was counted.) A negative cycle whose distances
 // have sunk to the least 32-bit value stops relaxing under the rule, so when the check finds no
 // relaxable edge but some edge's sum lay below the range, an exact 64-bit search for a negative
 // cycle decides instead: at most V x E more tests and 12 bytes a vertex, paid only then.
@@ -39,6 +41,7 @@
 #pragma once
 
 #include "Graph.hpp"
+#include "GraphStorage.hpp"
 #include "Observer.hpp"
 #include "PathSums.hpp"
 
@@ -59,7 +62,7 @@ struct RelaxationOutcome {
 
 // Sets every D from the source S (a vertex of G): 1 when a cycle of negative total weight exists,
 // else 0. D holds the distance estimates on return either way. Throws std::bad_alloc, with
-// nothing touched, when the compact copy cannot be had, and when the exact search is needed and
+// nothing touched, when the distance array cannot be had, and when the exact search is needed and
 // its array cannot be had.
 std::int32_t BellmanFord(Graph& G, Vertex& S);
 
@@ -168,20 +171,9 @@ private:
 
 namespace detail {
 
-// The copy the passes run over: distances by vertex number, edges as numbers.
-struct CompactEdge {
-    std::int32_t S;
-    std::int32_t Des;
-    std::int32_t W;
-};
-struct CompactCopy {
-    std::unique_ptr<std::int32_t[]> Dist;
-    std::unique_ptr<CompactEdge[]> Edges;
-};
-
-// Every distance the marker and S's 0, and the edges; throws std::bad_alloc, with nothing
-// touched, when either array cannot be had.
-CompactCopy MakeCompactCopy(const Graph& G, const Vertex& S);
+// The distances the passes work on, by vertex number: every one the marker and S's 0; throws
+// std::bad_alloc, with nothing touched, when the array cannot be had.
+std::unique_ptr<std::int32_t[]> MakeDistances(const Graph& G, const Vertex& S);
 
 // The distances back into the vertex records.
 void StoreDistances(Graph& G, const std::int32_t* Dist);
@@ -222,8 +214,8 @@ std::int32_t CheckPass(const Graph& G, Observer&& Watch)
 template <typename Observer>
 RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly, Observer&& Watch)
 {
-    detail::CompactCopy Copy = detail::MakeCompactCopy(G, S);
-    std::int32_t* Dist = Copy.Dist.get();
+    std::unique_ptr<std::int32_t[]> Distances = detail::MakeDistances(G, S);
+    std::int32_t* Dist = Distances.get();
     Watch(RelaxationStarted{S, G.NoOfV > 1 ? G.NoOfV - 1 : 0});
 
     // A pass reads nothing but the distances and the edges, so after a pass that changed nothing
@@ -236,13 +228,17 @@ RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly, Observe
     // order, which its steps show.
     constexpr bool Alternate = std::is_same_v<std::remove_cvref_t<Observer>, NullObserver>;
     RelaxationOutcome Outcome{0, 0};
-    const detail::CompactEdge* Begin = Copy.Edges.get();
-    const detail::CompactEdge* End = Begin + G.E.size();
-    auto Lower = [&](std::int32_t Pass, const detail::CompactEdge* E) {
-        std::int32_t& Head = Dist[static_cast<std::size_t>(E->Des)];
+    const GraphStorage& Store = *G.Storage;
+    Edge* const* Begin = G.E.data();
+    Edge* const* End = Begin + G.E.size();
+    auto Lower = [&](std::int32_t Pass, Edge* const* At) {
+        const Edge& E = **At;
+        std::int32_t Tail = Store.NumberOf(E.S);
+        std::int32_t Des = Store.NumberOf(E.Des);
+        std::int32_t& Head = Dist[static_cast<std::size_t>(Des)];
         std::int32_t Old = Head;
-        bool Lowered = Relax(Head, Dist[static_cast<std::size_t>(E->S)], E->W);
-        if (Lowered) Watch(EdgeLowered{Pass, static_cast<std::int32_t>(E - Begin), E->S, E->Des, E->W, Old, Head});
+        bool Lowered = Relax(Head, Dist[static_cast<std::size_t>(Tail)], E.W);
+        if (Lowered) Watch(EdgeLowered{Pass, static_cast<std::int32_t>(At - Begin), Tail, Des, E.W, Old, Head});
         return Lowered;
     };
     for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
@@ -250,9 +246,9 @@ RelaxationOutcome BellmanFordPasses(Graph& G, Vertex& S, bool StopEarly, Observe
         Watch(PassBegun{Pass});
         bool Changed = false;
         if (Alternate && Pass % 2 == 0) {
-            for (const detail::CompactEdge* E = End; E != Begin;) Changed = Lower(Pass, --E) || Changed;
+            for (Edge* const* E = End; E != Begin;) Changed = Lower(Pass, --E) || Changed;
         } else {
-            for (const detail::CompactEdge* E = Begin; E != End; ++E) Changed = Lower(Pass, E) || Changed;
+            for (Edge* const* E = Begin; E != End; ++E) Changed = Lower(Pass, E) || Changed;
         }
         Watch(PassEnded{Pass, Changed});
         if (!Changed && StopEarly) break;

@@ -308,20 +308,17 @@ TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
     EXPECT_GT(Cycles, 100);
 }
 
-TEST(BellmanFord, WithoutRoomForTheCompactCopyNothingIsTouched)
+TEST(BellmanFord, WithoutRoomForTheDistanceArrayNothingIsTouched)
 {
-    // The distances and the edges, refused in turn.
-    for (int Skip = 0; Skip < 2; ++Skip) {
-        auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, -1}});
-        for (std::int32_t I = 0; I < 3; ++I) G->V[I]->D = 7;
-        RefuseNothrowArray Refusal(Skip);
-        EXPECT_THROW(BellmanFord(*G, *G->V[0]), std::bad_alloc) << Skip;
-        EXPECT_TRUE(Refusal.Happened()) << Skip;
-        EXPECT_EQ(Distances(*G), (Numbers{7, 7, 7})) << Skip;
-    }
+    auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, -1}});
+    for (std::int32_t I = 0; I < 3; ++I) G->V[I]->D = 7;
+    RefuseNothrowArray Refusal;
+    EXPECT_THROW(BellmanFord(*G, *G->V[0]), std::bad_alloc);
+    EXPECT_TRUE(Refusal.Happened());
+    EXPECT_EQ(Distances(*G), (Numbers{7, 7, 7}));
 }
 
-TEST(Relaxpaths, WithoutRoomForTheCompactCopyTheRunEndsWithTheMessage)
+TEST(Relaxpaths, WithoutRoomForTheDistanceArrayTheRunEndsWithTheMessage)
 {
     Transcript R;
     {
