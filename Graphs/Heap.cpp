@@ -25,18 +25,33 @@ std::int32_t ClampedIndex(std::int64_t Index)
 // left one on a tie) until no live child is smaller. KeyOf(i) is the key of the entry at index
 // i; Swapped(A, B) is told of every swap, after it, so that a caller keeping keys and positions
 // can follow the entries.
+// True when the entry at Root moved.
 template <typename Key, typename OnSwap>
-void SiftDown(Vertex** Q, std::int32_t Root, Key&& KeyOf, OnSwap&& Swapped)
+bool SiftDown(Vertex** Q, std::int32_t Root, Key&& KeyOf, OnSwap&& Swapped)
 {
     std::int32_t Smallest = Root;
     std::int32_t Left = LeftChild(Root);
     std::int32_t Right = RightChild(Root);
     if (Left < HeapSize && KeyOf(Left) < KeyOf(Smallest)) Smallest = Left;
     if (Right < HeapSize && KeyOf(Right) < KeyOf(Smallest)) Smallest = Right;
-    if (Smallest == Root) return;
+    if (Smallest == Root) return false;
     std::swap(Q[Root], Q[Smallest]);
     Swapped(Root, Smallest);
     SiftDown(Q, Smallest, KeyOf, Swapped);
+    return true;
+}
+
+// MinHeapifyTracked, telling whether the entry at Root moved (and so the key there fell).
+bool SiftTracked(Vertex** Q, const HeapIndex& Index, std::int32_t Root)
+{
+    std::int32_t* Keys = Index.Keys;
+    std::int32_t* Pos = Index.Pos;
+    const GraphStorage* Storage = Index.Storage;
+    return SiftDown(Q, Root, [Keys](std::int32_t I) { return Keys[I]; }, [Q, Keys, Pos, Storage](std::int32_t A, std::int32_t B) {
+        std::swap(Keys[A], Keys[B]);
+        Pos[Storage->NumberOf(Q[A])] = A;
+        Pos[Storage->NumberOf(Q[B])] = B;
+    });
 }
 
 } // namespace
@@ -64,14 +79,7 @@ void MinHeapify(Vertex** Q, std::int32_t Root)
 
 void MinHeapifyTracked(Vertex** Q, const HeapIndex& Index, std::int32_t Root)
 {
-    std::int32_t* Keys = Index.Keys;
-    std::int32_t* Pos = Index.Pos;
-    const GraphStorage* Storage = Index.Storage;
-    SiftDown(Q, Root, [Keys](std::int32_t I) { return Keys[I]; }, [Q, Keys, Pos, Storage](std::int32_t A, std::int32_t B) {
-        std::swap(Keys[A], Keys[B]);
-        Pos[Storage->NumberOf(Q[A])] = A;
-        Pos[Storage->NumberOf(Q[B])] = B;
-    });
+    SiftTracked(Q, Index, Root);
 }
 
 void GraphBuildHeap(Vertex** Q)
@@ -125,6 +133,13 @@ void GraphRepairHeap(Vertex** Q, const HeapIndex& Index, std::int32_t* Work, std
     // level. Work holds the lowered indices sorted from the deepest, taken from the front, and
     // the parents waiting for the next level in the part already taken (a level leaves no more
     // parents than it had indices, so they always fit there).
+    //
+    // A parent needs its visit only when the key of a child fell: a key falls where the caller
+    // lowered it and where a visit moved the entry (the smaller child comes up), and nowhere else,
+    // the top aside, which is visited anyway. A parent whose children kept their keys, and whose
+    // own was not lowered, still has the order it had, and its visit would change nothing. So a
+    // visit leaves its parent for the level above only when it was of a lowered index or moved
+    // the entry; the visits left out are exactly ones that change nothing.
     Work[Count] = 0;
     std::int32_t Total = Count + 1;
     std::sort(Work, Work + Total, [](std::int32_t A, std::int32_t B) { return A > B; });
@@ -133,14 +148,14 @@ void GraphRepairHeap(Vertex** Q, const HeapIndex& Index, std::int32_t* Work, std
     while (Taken < Total || Waiting > 0) {
         int Level = Waiting > 0 ? LevelOf(Work[0]) : LevelOf(Work[Taken]);
         std::int32_t Written = 0;
-        auto Visit = [&](std::int32_t I) {
-            MinHeapifyTracked(Q, Index, I);
-            if (I == 0) return;
+        auto Visit = [&](std::int32_t I, bool Lowered) {
+            bool Moved = SiftTracked(Q, Index, I);
+            if (I == 0 || !(Lowered || Moved)) return;
             std::int32_t Parent = Root(I);
             if (Written == 0 || Work[Written - 1] != Parent) Work[Written++] = Parent;
         };
-        for (std::int32_t K = 0; K < Waiting; ++K) Visit(Work[K]);
-        for (; Taken < Total && LevelOf(Work[Taken]) == Level; ++Taken) Visit(Work[Taken]);
+        for (std::int32_t K = 0; K < Waiting; ++K) Visit(Work[K], false);
+        for (; Taken < Total && LevelOf(Work[Taken]) == Level; ++Taken) Visit(Work[Taken], true);
         Waiting = Written;
     }
 }

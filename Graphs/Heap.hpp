@@ -29,7 +29,8 @@
 // GraphInitializeHeap allocates the one array of 8 bytes a vertex and builds the heap;
 // GraphHeapPositions fills a caller's 8 bytes a vertex in time in proportion to NoOfV;
 // GraphRepairHeap for k lowered entries visits at most 31 (k + 1) indices, each visit a
-// MinHeapify, and sorts them with a heap of k + 1 indices in the caller's Work array.
+// MinHeapify, after sorting the k + 1 starting indices in the caller's Work array; it then takes
+// the tree's levels in turn, from the deepest, in the same array.
 //
 // Limits: HeapSize is process-wide, so there is one heap at a time, on one thread. Index
 // arithmetic never overflows: a child index beyond the 32-bit range is given as the largest

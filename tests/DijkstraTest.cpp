@@ -246,8 +246,11 @@ TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
 {
     std::mt19937 Random(424242);
     std::size_t Compared = 0;
+    // Small graphs in most rounds; every twentieth is of up to a thousand vertices, whose heap is
+    // deep enough for the repair to carry keys up many levels and to leave many parents out.
     for (int Round = 0; Round < 600; ++Round) {
-        std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
+        std::int32_t Count = Round % 20 == 19 ? std::uniform_int_distribution<std::int32_t>(300, 1000)(Random)
+                                              : std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
         const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
         std::vector<TestEdge> Edges = RandomEdges(Random, Count, Weights);
         bool Directed = Round % 4 != 3;
