@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <stdlib.h>
 
 namespace graphs::test {
 namespace {
@@ -41,6 +45,23 @@ TEST_P(Transcript, QuietModeLeavesTheListingAndTheMessages)
     const std::string& Out = C.Sections["stdout"];
     std::size_t Header = Out.rfind(Run->Header);
     EXPECT_EQ(Got.Out, Header == std::string::npos ? "" : Out.substr(Header));
+    EXPECT_EQ(Got.Err, C.Sections["stderr"]);
+    EXPECT_EQ(Got.Status, C.Status);
+}
+
+// Given as a FILE argument, the same answers make the same run: both streams and the status.
+TEST_P(Transcript, FromAFileAsFromStandardInput)
+{
+    Case C = ReadCase(GetParam());
+    const ProgramRow* Run = FindProgram(C.Program);
+    ASSERT_NE(Run, nullptr);
+    std::string Folder = (fs::temp_directory_path() / "graphs-transcript-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(Folder.data()), nullptr);
+    std::string Path = Folder + "/answers.txt";
+    std::ofstream(Path, std::ios::binary) << C.Sections["stdin"];
+    auto Got = RunOnText(*Run, {Path}, "not read");
+    fs::remove_all(Folder);
+    EXPECT_EQ(Got.Out, C.Sections["stdout"]);
     EXPECT_EQ(Got.Err, C.Sections["stderr"]);
     EXPECT_EQ(Got.Status, C.Status);
 }
