@@ -30,18 +30,24 @@ std::string OptionName(const char* Written)
     return Name.substr(0, Name.find('='));
 }
 
-// What getopt_long refused: the argument at Index, and the option character it was reading.
+// What getopt_long refused, from the option character it was reading (optopt): 0 for a long
+// option it does not know, the value of a long option given an argument it does not take or
+// missing one it needs, else a short option character. Only in the long cases has getopt moved
+// past the word, so only there is Argv[optind - 1] the word refused: a bad character inside a
+// cluster ("-xq") leaves optind on it, after a word that may be another option.
+bool IsLongValue(int Option)
+{
+    for (const option& O : LongOptions)
+        if (O.name != nullptr && O.val == Option) return true;
+    return false;
+}
+
 std::string Refusal(char* const* Argv, int Index, int Option, bool MissingArgument)
 {
-    std::string Written = Argv[Index];
-    bool Long = Written.starts_with("--");
-    if (MissingArgument) {
-        std::string Name = Long ? OptionName(Argv[Index]) : std::string("-") + static_cast<char>(Option);
-        return "option '" + Name + "' requires an argument";
-    }
-    if (!Long) return std::string("invalid option -- '") + static_cast<char>(Option) + "'";
+    if (Option != 0 && !IsLongValue(Option)) return std::string("invalid option -- '") + static_cast<char>(Option) + "'";
+    if (MissingArgument) return "option '" + OptionName(Argv[Index]) + "' requires an argument";
     if (Option != 0) return "option '" + OptionName(Argv[Index]) + "' doesn't allow an argument";
-    return "unrecognized option '" + Written + "'";
+    return "unrecognized option '" + std::string(Argv[Index]) + "'";
 }
 
 } // namespace

@@ -181,17 +181,18 @@ public:
     // Opens Path to read; the reason (an error number) when it cannot be read.
     int OpenToRead(const std::string& Path)
     {
-        Fd_ = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (Fd_ < 0) return errno;
-        struct stat Info {};
-        if (::fstat(Fd_, &Info) == 0 && S_ISDIR(Info.st_mode)) return EISDIR;
-        return 0;
+        if (int Error = Open(Path, O_RDONLY); Error != 0) return Error;
+        return S_ISDIR(Info_.st_mode) ? EISDIR : 0;
     }
     // Creates Path, or empties it, to write; the reason when it cannot be.
-    int Create(const std::string& Path)
+    int Create(const std::string& Path) { return Open(Path, O_WRONLY | O_CREAT | O_TRUNC); }
+    // True when this is a regular file and Path names it (by another name too). Devices such as
+    // /dev/null may well be named twice.
+    bool Is(const std::string& Path) const
     {
-        Fd_ = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        return Fd_ < 0 ? errno : 0;
+        struct stat Other {};
+        return Fd_ >= 0 && S_ISREG(Info_.st_mode) && ::stat(Path.c_str(), &Other) == 0 && Other.st_dev == Info_.st_dev &&
+               Other.st_ino == Info_.st_ino;
     }
     // Closes the file; the reason when what was written to it could not be kept.
     int Close()
@@ -203,7 +204,24 @@ public:
     int Fd() const { return Fd_; }
 
 private:
+    // With a standard stream closed, open would give its number to the file, and the stream's
+    // output would go into it: the file takes a number above 2 instead.
+    int Open(const std::string& Path, int Flags)
+    {
+        Fd_ = ::open(Path.c_str(), Flags | O_CLOEXEC, 0666);
+        if (Fd_ < 0) return errno;
+        if (Fd_ <= STDERR_FILENO) {
+            int Above = ::fcntl(Fd_, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            int Error = errno;
+            ::close(Fd_);
+            Fd_ = Above;
+            if (Fd_ < 0) return Error;
+        }
+        return ::fstat(Fd_, &Info_) == 0 ? 0 : errno;
+    }
+
     int Fd_ = -1;
+    struct stat Info_ {};
 };
 
 // Reports a sink that failed, once: "PROGRAM: write error: reason", with the file's name when
@@ -232,20 +250,27 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
         return ReportWriteError(Err, Row.Name, "", Out.Error()) ? 1 : 0;
     }
 
-    // The files that the run writes, then the one it reads: all before the first prompt.
+    // The file the run reads, then the ones it writes: all before the first prompt. The input
+    // comes first, so that an input that cannot be read leaves no output file emptied, and an
+    // output file that is the input, or the other output, is refused before it is emptied.
+    RunFile InputFile;
     RunFile TraceFile;
     RunFile DotFile;
-    RunFile InputFile;
-    for (auto [File, Path] : {std::pair{&TraceFile, &Line.TracePath}, std::pair{&DotFile, &Line.DotPath}}) {
-        if (Path->empty()) continue;
-        if (int Error = File->Create(*Path); Error != 0) {
-            Say(Err, std::string(Row.Name) + ": cannot create '" + *Path + "': " + std::strerror(Error) + "\n" + TryHelp(Row.Name));
-            return 2;
-        }
-    }
     if (!Line.InputPath.empty()) {
         if (int Error = InputFile.OpenToRead(Line.InputPath); Error != 0) {
             Say(Err, std::string(Row.Name) + ": " + Line.InputPath + ": " + std::strerror(Error) + "\n");
+            return 2;
+        }
+    }
+    for (auto [File, Path] : {std::pair{&TraceFile, &Line.TracePath}, std::pair{&DotFile, &Line.DotPath}}) {
+        if (Path->empty()) continue;
+        std::string Clash = InputFile.Is(*Path) ? "the input FILE" : TraceFile.Is(*Path) ? "the trace's file" : "";
+        if (!Clash.empty()) {
+            Say(Err, std::string(Row.Name) + ": '" + *Path + "' is also " + Clash + "\n" + TryHelp(Row.Name));
+            return 2;
+        }
+        if (int Error = File->Create(*Path); Error != 0) {
+            Say(Err, std::string(Row.Name) + ": cannot create '" + *Path + "': " + std::strerror(Error) + "\n" + TryHelp(Row.Name));
             return 2;
         }
     }

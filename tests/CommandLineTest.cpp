@@ -97,10 +97,45 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors,
         UsageError{{"--dot="}, "option '--dot' requires an argument"},
         UsageError{{"--trace="}, "option '--trace=' requires a file name"},
         UsageError{{"--help=yes"}, "option '--help' doesn't allow an argument"},
+        // A bad character in a cluster after a long option is named as itself.
+        UsageError{{"--quiet", "-xq"}, "invalid option -- 'x'"},
+        UsageError{{"--help", "-qz"}, "invalid option -- 'z'"},
         UsageError{{"a.txt", "b.txt"}, "extra operand 'b.txt'"},
         UsageError{{"--dot=/nonexistent-folder/x.dot"}, "cannot create '/nonexistent-folder/x.dot': No such file or directory"},
         UsageError{{"--trace=/nonexistent-folder/t.txt"}, "cannot create '/nonexistent-folder/t.txt': No such file or directory"}),
     [](const testing::TestParamInfo<UsageError>& Info) { return "Row" + std::to_string(Info.index); });
+
+TEST(CommandLine, AnOutputFileThatIsTheInputOrTheOtherOutputIsRefusedUntouched)
+{
+    Folder Files;
+    const std::string Input = "2 1 1 1 0 1 5 0\n";
+    std::string Path = Files.File("graph.txt", Input);
+    std::string Other = Files.Path + "/out.txt";
+    struct Row {
+        std::vector<std::string> Args;
+        std::string Line;
+    };
+    const Row Cases[] = {
+        {{"--trace=" + Path, Path}, "'" + Path + "' is also the input FILE"},
+        {{"--dot=" + Files.Path + "/./graph.txt", Path}, "'" + Files.Path + "/./graph.txt' is also the input FILE"},
+        {{"--trace=" + Other, "--dot=" + Other, Path}, "'" + Other + "' is also the trace's file"},
+    };
+    for (const Row& C : Cases) {
+        Transcript R = RunOnText(Heappaths, C.Args, "");
+        EXPECT_EQ(R.Status, 2) << C.Line;
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Err, "heappaths: " + C.Line + "\nTry 'heappaths --help'.\n");
+        EXPECT_EQ(Contents(Path), Input);
+    }
+    // A device may be named twice; an input that cannot be read leaves the outputs alone.
+    Transcript Null = RunOnText(Heappaths, {"-q", "--trace=/dev/null", "--dot=/dev/null", Path}, "");
+    EXPECT_EQ(Null.Status, 0);
+    EXPECT_EQ(Null.Err, "");
+    std::string Kept = Files.File("kept.dot", "kept");
+    Transcript Missing = RunOnText(Heappaths, {"--dot=" + Kept, Files.Path + "/missing.txt"}, "");
+    EXPECT_EQ(Missing.Status, 2);
+    EXPECT_EQ(Contents(Kept), "kept");
+}
 
 TEST(CommandLine, AFileThatCannotBeReadIsNamedWithTheReason)
 {
@@ -271,6 +306,20 @@ TEST(WriteErrors, AFullDeviceOrAClosedOutputIsReportedWithStatusOne)
         EXPECT_EQ(Help.Status, 1) << P.Name;
         EXPECT_EQ(Help.Err, std::string(P.Name) + ": write error: No space left on device\n");
     }
+}
+
+TEST(WriteErrors, WithStandardOutputClosedTheListingGoesIntoNoFileOfTheRun)
+{
+    // The picture's file must not take the closed stream's number and catch the listing.
+    Folder Files;
+    std::string Input = Files.File("graph.txt", Graph3);
+    std::string Picture = Files.Path + "/picture.dot";
+    auto Closed = RunProcess(HEAPPATHS_PATH, {"--dot=" + Picture, "--trace=" + Files.Path + "/trace.txt", Input}, "",
+                             StandardOutput{nullptr, true});
+    EXPECT_EQ(Closed.Status, 1);
+    EXPECT_EQ(Closed.Err, "heappaths: write error: Bad file descriptor\n");
+    EXPECT_TRUE(Contents(Picture).starts_with("digraph")) << Contents(Picture);
+    EXPECT_EQ(Contents(Files.Path + "/trace.txt").find("All data"), std::string::npos);
 }
 
 TEST(WriteErrors, AFullTraceOrPictureFileIsReportedWithStatusOne)
