@@ -151,8 +151,8 @@ std::string UsageText(const ProgramRow& Row)
     Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
     Status += "; 1 when the input ends before the dialogue is complete, ";
     Status += Row.AsksSource ? "the source index is out of range, " : "";
-    Status += "memory runs out or the output cannot be written; 2 for a usage error or a FILE that "
-              "cannot be read.";
+    Status += "memory runs out or an output cannot be written; 2 for a usage error, a FILE that "
+              "cannot be read or a trace or picture file that cannot be created.";
     return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
         "\n"
         "Options:\n"
