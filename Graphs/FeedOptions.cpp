@@ -31,15 +31,16 @@ const char* const UsageText =
     "      --source N                 add the source answer: vertex N, file numbering\n"
     "      --base 0|1                 an edge list's first vertex number (default 0)\n"
     "      --relabel                  number the vertices 0, 1, ... as they appear\n"
-    "      --map FILE                 with --relabel: write 'id number' a line to FILE\n"
+    "      --map FILE                 with --relabel: write the ids' numbers to FILE\n"
     "  -h, --help                     show this help and exit\n"
     "      --version                  show the version and exit\n"
     "\n"
     "Repeated edges, and in an undirected graph reverse edges and self-loops, are\n"
     "left out and counted on standard error. Exit status: 0 when the answers are\n"
     "written; 1 when a line cannot be read (FILE:LINE: on standard error, nothing on\n"
-    "standard output) or --source is not a vertex; 2 for a bad option or a file that\n"
-    "cannot be opened.\n";
+    "standard output), --source is not a vertex, memory runs out or an output cannot\n"
+    "be written; 2 for a bad option, a file that cannot be opened or read, or a --map\n"
+    "file that cannot be created.\n";
 
 enum OptionCode : int {
     OptFormat = 256,

@@ -163,6 +163,11 @@ public:
     bool Line(std::string_view Text, std::uint64_t Number)
     {
         Line_ = Number;
+        // A carriage return ends a line only before its line feed; with anything after it, the
+        // file's lines end in carriage returns alone, and reading on would run them together.
+        if (const std::size_t Return = Text.find('\r');
+            Return != std::string_view::npos && Text.find_first_not_of(" \t\r\v\f", Return) != std::string_view::npos)
+            return Fail("a carriage return inside the line: lines must end with a line feed");
         switch (Opt_.Kind) {
         case Format::Edges: return EdgeListLine(Text, Number);
         case Format::Dimacs: return DimacsLine(Text, Number);
@@ -385,7 +390,7 @@ private:
             if (!ReadCount(F[2], MostVertices, Declared_))
                 return Fail("the vertex count '" + Shown(F[2]) + "' is not a whole number from 0 to 2147483647");
             if (!ReadCount(F[3], UINT64_MAX, DeclaredItems_))
-                return Fail("the arc count '" + Shown(F[3]) + "' is not a whole number");
+                return Fail("the arc count '" + Shown(F[3]) + "' is not a count from 0 to 18446744073709551615");
             HeaderLine_ = Number;
             return true;
         }
@@ -430,7 +435,7 @@ private:
             if (!ReadCount(F[1], MostVertices, Columns))
                 return Fail("the column count '" + Shown(F[1]) + "' is not a whole number from 0 to 2147483647");
             if (!ReadCount(F[2], UINT64_MAX, DeclaredItems_))
-                return Fail("the entry count '" + Shown(F[2]) + "' is not a whole number");
+                return Fail("the entry count '" + Shown(F[2]) + "' is not a count from 0 to 18446744073709551615");
             if (Columns != Declared_)
                 return Fail("a " + std::to_string(Declared_) + " by " + std::to_string(Columns) +
                             " matrix is not a graph: rows and columns must be as many");
@@ -564,7 +569,7 @@ int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutp
                 return 2;
             }
             if (Got == LineReader::Result::TooLong)
-                return LineError(Err, Name, Lines.Number(), "the line is longer than " + std::to_string(ReadBlock) + " bytes");
+                return LineError(Err, Name, Lines.Number(), "the line is longer than " + std::to_string(ReadBlock - 1) + " bytes");
             if (!C.Line(Text, Lines.Number())) return LineError(Err, Name, C.ErrorLine, C.Error);
         }
         if (!C.End(std::max<std::uint64_t>(Lines.Number(), 1))) return LineError(Err, Name, C.ErrorLine, C.Error);

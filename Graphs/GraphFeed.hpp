@@ -32,8 +32,8 @@
 // distinct id plus its table (4-byte slots, at most half full); one block each for reading and
 // writing. Memory that cannot be had is reported ("not enough memory"), status 1.
 //
-// Limits: without --relabel a vertex number is at most 2147483646, so that the count fits the
-// dialogue's 32 bits; with it an id is any whole number below 2^64. At most 2147483647 edges and
+// Limits: without --relabel a vertex number is at most 2147483646 above the base, so that the
+// count fits the dialogue's 32 bits; with it an id is any whole number below 2^64. At most 2147483647 edges and
 // vertices are written. Weights are 32-bit signed values.
 #pragma once
 
@@ -49,8 +49,8 @@ namespace graphs {
 // "-", or none, is read from Stdin, any other is opened by name (and so is the --map file).
 // Status: 0 after the answers (or the help or version text) are written; 1 for a line of the
 // file that cannot be read, a --source that is not a vertex of the graph, memory that cannot be
-// had, or output that cannot be written; 2 for a bad option, or a file that cannot be opened or
-// read. Parses options with getopt_long, whose state it resets first: one run at a time.
+// had, or output (the answers or the --map file) that cannot be written; 2 for a bad option, a
+// file that cannot be opened or read, or a --map file that cannot be created. Parses options with getopt_long, whose state it resets first: one run at a time.
 int GraphfeedMain(std::span<const std::string_view> Args, FeedInput& Stdin, FeedOutput& Out, ByteSink& Err);
 
 } // namespace graphs

@@ -356,7 +356,15 @@ TEST(Graphfeed, LinesAcrossReadBlocksAndLongCommentLines)
     const FeedRun Long = Feed({}, std::string("0 1\n0 ").append(ReadBlock, '1').append("\n"));
     EXPECT_EQ(Long.Status, 1);
     EXPECT_EQ(Long.Out, "");
-    EXPECT_EQ(Long.Err, "(standard input):2: the line is longer than 1048576 bytes\n");
+    EXPECT_EQ(Long.Err, "(standard input):2: the line is longer than 1048575 bytes\n");
+    // A line of exactly that many bytes before its line feed is read; one more byte is not.
+    std::string AtLimit = "0 1";
+    AtLimit.append(ReadBlock - 1 - AtLimit.size(), ' ');
+    const FeedRun Fits = Feed({}, AtLimit + "\n");
+    EXPECT_EQ(Fits.Status, 0) << Fits.Err;
+    EXPECT_EQ(Fits.Out, "2\n1\n1\n0\n0 1\n");
+    const FeedRun Over = Feed({}, AtLimit + " \n");
+    EXPECT_EQ(Over.Err, "(standard input):1: the line is longer than 1048575 bytes\n");
 }
 
 // ---- bad files ---------------------------------------------------------------------------------
@@ -393,6 +401,8 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--weighted"}, "0 1\n", "1: no weight, and --weighted asks for one on every edge"},
         {{}, std::string("0 \x01\xff\n", 5), "1: vertex '\\x01\\xff' is not a whole number"},
         {{}, "0 " + std::string(50, 'z') + "\n", "1: vertex '" + std::string(40, 'z') + "...' is not a whole number"},
+        {{}, "0 1\r1 2\r", "1: a carriage return inside the line: lines must end with a line feed"},
+        {{}, "0 1\r\n# one\rtwo\r\n", "2: a carriage return inside the line: lines must end with a line feed"},
         // DIMACS.
         {{"--format", "dimacs"}, "a 1 2 3\n", "1: an arc before the problem line 'p sp N M'"},
         {{"--format", "dimacs"}, "c only a comment\n", "1: no problem line 'p sp N M'"},
@@ -402,7 +412,7 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--format", "dimacs"}, "p sp 2\n", "1: the problem line must be 'p sp N M'"},
         {{"--format", "dimacs"}, "p sp -2 1\n", "1: the vertex count '-2' is not a whole number from 0 to 2147483647"},
         {{"--format", "dimacs"}, "p sp 2147483648 0\n", "1: the vertex count '2147483648' is not a whole number from 0 to 2147483647"},
-        {{"--format", "dimacs"}, "p sp 2 x\n", "1: the arc count 'x' is not a whole number"},
+        {{"--format", "dimacs"}, "p sp 2 x\n", "1: the arc count 'x' is not a count from 0 to 18446744073709551615"},
         {{"--format", "dimacs"}, "p sp 3 1\na 1 2\n", "2: an arc line must be 'a U V W'"},
         {{"--format", "dimacs"}, "p sp 3 1\na 1 4 1\n", "2: vertex 4 is beyond the 3 vertices declared on line 1"},
         {{"--format", "dimacs"}, "p sp 1 1\na 1 2 1\n", "2: vertex 2 is beyond the 1 vertex declared on line 1"},
@@ -424,7 +434,7 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--format", "mtx"}, std::string(Banner) + "3 3\n", "2: the size line must be 'ROWS COLUMNS ENTRIES'"},
         {{"--format", "mtx"}, std::string(Banner) + "x 3 1\n", "2: the row count 'x' is not a whole number from 0 to 2147483647"},
         {{"--format", "mtx"}, std::string(Banner) + "3 -3 1\n", "2: the column count '-3' is not a whole number from 0 to 2147483647"},
-        {{"--format", "mtx"}, std::string(Banner) + "3 3 +1\n", "2: the entry count '+1' is not a whole number"},
+        {{"--format", "mtx"}, std::string(Banner) + "3 3 +1\n", "2: the entry count '+1' is not a count from 0 to 18446744073709551615"},
         {{"--format", "mtx"}, Pattern + "1 2 3\n", "3: an entry of a pattern matrix is 'I J'"},
         {{"--format", "mtx"}, Real + "1 2\n", "3: an entry is 'I J VALUE'"},
         {{"--format", "mtx"}, Integer + "1 2 2.0\n", "3: value '2.0' is not a whole number"},
