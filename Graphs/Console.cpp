@@ -14,7 +14,10 @@ std::size_t FdSource::Read(char* Buffer, std::size_t Capacity)
     for (;;) {
         ssize_t Got = ::read(Fd_, Buffer, Capacity);
         if (Got >= 0) return static_cast<std::size_t>(Got);
-        if (errno != EINTR) return 0;
+        if (errno != EINTR) {
+            Error_ = errno;
+            return 0;
+        }
     }
 }
 

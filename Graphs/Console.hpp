@@ -35,11 +35,18 @@
 
 namespace graphs {
 
-// Where the bytes come from. Read returns how many bytes it stored (at most Capacity), 0 at the end.
+// Where the bytes come from. Read returns how many bytes it stored (at most Capacity), 0 at the
+// end, and 0 also when the read failed: Error tells the two apart, for a reader that must (the
+// dialogue takes a failed read as the end of its input).
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::size_t Read(char* Buffer, std::size_t Capacity) = 0;
+    // 0 while every read has gone through, else the error of the one that failed.
+    int Error() const { return Error_; }
+
+protected:
+    int Error_ = 0;
 };
 
 // Where the bytes go. A sink that cannot take its bytes keeps the error number of the first
@@ -56,7 +63,7 @@ protected:
 };
 
 // A file descriptor as source or sink (standard input, output, error, or a file). Interrupted
-// calls are repeated; a read error counts as the end of the input; a write error is kept
+// calls are repeated; a read error ends the input and is kept (Error); a write error is kept
 // (Error) and every later write is dropped. A broken pipe ends the process by its signal, as
 // for any console tool.
 class FdSource final : public ByteSource {

@@ -7,31 +7,6 @@
 
 namespace graphs {
 
-std::size_t FdFeedInput::Read(char* Buffer, std::size_t Capacity)
-{
-    for (;;) {
-        const ssize_t Got = ::read(Fd_, Buffer, Capacity);
-        if (Got >= 0) return static_cast<std::size_t>(Got);
-        if (errno != EINTR) {
-            Failure = errno;
-            return 0;
-        }
-    }
-}
-
-void FdFeedOutput::Write(const char* Data, std::size_t Size)
-{
-    while (Size > 0 && Failure == 0) {
-        const ssize_t Put = ::write(Fd_, Data, Size);
-        if (Put < 0) {
-            if (errno != EINTR) Failure = errno;
-            continue;
-        }
-        Data += Put;
-        Size -= static_cast<std::size_t>(Put);
-    }
-}
-
 namespace feed {
 
 std::string Shown(std::string_view Field)

@@ -1,7 +1,7 @@
 // FeedText: the bytes of graphfeed's files: the streams it reads and writes, the lines and
 // fields of a graph file, the numbers in them, and the blocks of output.
 //
-// Streams: unlike the console's, a failed read or write is told apart from the end of the input.
+// Streams: the console's (ByteSource, ByteSink), whose errors tell a failed read from the end.
 // Lines: LineReader reads in blocks of ReadBlock bytes and cuts at line feeds; a line longer than
 // a block is skipped unread when it is a comment, and reported otherwise, so memory stays fixed
 // whatever the lines hold. Fields are cut at blanks, tabs, carriage returns, vertical tabs and
@@ -27,54 +27,6 @@ namespace graphs {
 
 inline constexpr std::size_t ReadBlock = std::size_t{1} << 20;
 inline constexpr std::size_t WriteBlock = std::size_t{1} << 20;
-
-// Where graphfeed reads and writes. Unlike the console's streams, a failed read or write is told
-// apart from the end of the input: Failure keeps the system's error number (0 while all is well),
-// and a sink that failed drops the rest.
-class FeedInput : public ByteSource {
-public:
-    int Failure = 0;
-};
-
-class FeedOutput : public ByteSink {
-public:
-    int Failure = 0;
-};
-
-// A file descriptor; interrupted calls are repeated. Neither closes its descriptor.
-class FdFeedInput final : public FeedInput {
-public:
-    explicit FdFeedInput(int Fd) : Fd_(Fd) {}
-    std::size_t Read(char* Buffer, std::size_t Capacity) override;
-
-private:
-    int Fd_;
-};
-
-class FdFeedOutput final : public FeedOutput {
-public:
-    explicit FdFeedOutput(int Fd) : Fd_(Fd) {}
-    void Write(const char* Data, std::size_t Size) override;
-
-private:
-    int Fd_;
-};
-
-// In memory, for tests: the input handed out at most Chunk bytes a read.
-class StringFeedInput final : public FeedInput {
-public:
-    explicit StringFeedInput(std::string_view Text, std::size_t Chunk = SIZE_MAX) : Text_(Text, Chunk) {}
-    std::size_t Read(char* Buffer, std::size_t Capacity) override { return Text_.Read(Buffer, Capacity); }
-
-private:
-    StringSource Text_;
-};
-
-class StringFeedOutput final : public FeedOutput {
-public:
-    void Write(const char* Data, std::size_t Size) override { Text.append(Data, Size); }
-    std::string Text;
-};
 
 namespace feed {
 
@@ -188,7 +140,7 @@ class LineReader {
 public:
     enum class Result { Line, TooLong, End, Failed };
 
-    explicit LineReader(FeedInput& In) : In_(In), Buffer_(std::make_unique_for_overwrite<char[]>(ReadBlock)) {}
+    explicit LineReader(ByteSource& In) : In_(In), Buffer_(std::make_unique_for_overwrite<char[]>(ReadBlock)) {}
 
     template <typename CommentTest> Result Next(std::string_view& Line, const CommentTest& IsComment)
     {
@@ -209,7 +161,7 @@ public:
                 ++Number_;
                 return Result::Line;
             } else if (Ended_) {
-                if (Begin_ == End_) return In_.Failure != 0 ? Result::Failed : Result::End;
+                if (Begin_ == End_) return In_.Error() != 0 ? Result::Failed : Result::End;
                 Line = std::string_view(Data + Begin_, End_ - Begin_); // the last line has no line feed
                 Begin_ = End_;
                 ++Number_;
@@ -225,7 +177,7 @@ public:
                     Begin_ = End_ = 0;
                 }
             }
-            if (Ended_) return In_.Failure != 0 ? Result::Failed : Result::End;
+            if (Ended_) return In_.Error() != 0 ? Result::Failed : Result::End;
             const std::size_t Got = In_.Read(Data + End_, ReadBlock - End_);
             if (Got == 0) Ended_ = true;
             End_ += Got;
@@ -236,7 +188,7 @@ public:
     std::uint64_t Number() const { return Number_; }
 
 private:
-    FeedInput& In_;
+    ByteSource& In_;
     std::unique_ptr<char[]> Buffer_;
     std::size_t Begin_ = 0; // the unread bytes are Begin_ .. End_ of the block
     std::size_t End_ = 0;

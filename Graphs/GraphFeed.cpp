@@ -526,7 +526,7 @@ int WriteMap(const Options& Opt, const Converter& C, ByteSink& Err)
         Say(Err, "graphfeed: " + Opt.Map + ": " + std::strerror(errno) + "\n");
         return 2;
     }
-    FdFeedOutput Out(Map.Fd);
+    FdSink Out(Map.Fd);
     {
         Writer W(Out);
         const std::vector<std::uint64_t>& Ids = C.Ids();
@@ -537,9 +537,9 @@ int WriteMap(const Options& Opt, const Converter& C, ByteSink& Err)
     }
     const int Closed = ::close(Map.Fd);
     Map.Fd = -1;
-    if (Out.Failure == 0 && Closed != 0) Out.Failure = errno;
-    if (Out.Failure != 0) {
-        Say(Err, "graphfeed: cannot write " + Opt.Map + ": " + std::strerror(Out.Failure) + "\n");
+    const int Failure = Out.Error() != 0 ? Out.Error() : Closed != 0 ? errno : 0;
+    if (Failure != 0) {
+        Say(Err, "graphfeed: cannot write " + Opt.Map + ": " + std::strerror(Failure) + "\n");
         return 1;
     }
     return 0;
@@ -554,7 +554,7 @@ std::string LeftOut(std::uint64_t Repeats, std::uint64_t Loops)
     return Text + "\n";
 }
 
-int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutput& Out, ByteSink& Err)
+int Convert(const Options& Opt, const std::string& Name, ByteSource& In, ByteSink& Out, ByteSink& Err)
 {
     Converter C(Opt);
     {
@@ -565,7 +565,7 @@ int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutp
             const LineReader::Result Got = Lines.Next(Text, IsComment);
             if (Got == LineReader::Result::End) break;
             if (Got == LineReader::Result::Failed) {
-                Say(Err, "graphfeed: " + Name + ": " + std::strerror(In.Failure) + "\n");
+                Say(Err, "graphfeed: " + Name + ": " + std::strerror(In.Error()) + "\n");
                 return 2;
             }
             if (Got == LineReader::Result::TooLong)
@@ -608,8 +608,8 @@ int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutp
         }
         if (Opt.HasSource) W.Number(Source, '\n');
     }
-    if (Out.Failure != 0) {
-        Say(Err, std::string("graphfeed: cannot write the standard output: ") + std::strerror(Out.Failure) + "\n");
+    if (Out.Error() != 0) {
+        Say(Err, std::string("graphfeed: cannot write the standard output: ") + std::strerror(Out.Error()) + "\n");
         return 1;
     }
     if (C.Repeats > 0 || C.Loops > 0) Say(Err, LeftOut(C.Repeats, C.Loops));
@@ -618,16 +618,16 @@ int Convert(const Options& Opt, const std::string& Name, FeedInput& In, FeedOutp
 
 } // namespace
 
-int GraphfeedMain(std::span<const std::string_view> Args, FeedInput& Stdin, FeedOutput& Out, ByteSink& Err)
+int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, ByteSink& Out, ByteSink& Err)
 {
     Options Opt;
     std::string Problem;
     switch (ParseOptions(Args, Opt, Problem)) {
-    case Request::Help: Out.Write(Usage().data(), Usage().size()); return Out.Failure == 0 ? 0 : 1;
+    case Request::Help: Out.Write(Usage().data(), Usage().size()); return Out.Error() == 0 ? 0 : 1;
     case Request::Version: {
         const std::string Text = "graphfeed (Graph walks) " GRAPHS_VERSION "\n";
         Out.Write(Text.data(), Text.size());
-        return Out.Failure == 0 ? 0 : 1;
+        return Out.Error() == 0 ? 0 : 1;
     }
     case Request::Bad: Say(Err, "graphfeed: " + Problem + "\nTry 'graphfeed --help'.\n"); return 2;
     case Request::Convert: break;
@@ -640,7 +640,7 @@ int GraphfeedMain(std::span<const std::string_view> Args, FeedInput& Stdin, Feed
         Say(Err, "graphfeed: " + Name + ": " + std::strerror(errno) + "\n");
         return 2;
     }
-    FdFeedInput FileInput(File.Fd);
+    FdSource FileInput(File.Fd);
     try {
         return Convert(Opt, Name, FromStdin ? Stdin : FileInput, Out, Err);
     } catch (const std::bad_alloc&) {

@@ -51,6 +51,6 @@ namespace graphs {
 // file that cannot be read, a --source that is not a vertex of the graph, memory that cannot be
 // had, or output (the answers or the --map file) that cannot be written; 2 for a bad option, a
 // file that cannot be opened or read, or a --map file that cannot be created. Parses options with getopt_long, whose state it resets first: one run at a time.
-int GraphfeedMain(std::span<const std::string_view> Args, FeedInput& Stdin, FeedOutput& Out, ByteSink& Err);
+int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, ByteSink& Out, ByteSink& Err);
 
 } // namespace graphs

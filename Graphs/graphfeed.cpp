@@ -9,8 +9,8 @@
 int main(int Argc, char** Argv)
 {
     const std::vector<std::string_view> Args(Argv + 1, Argv + Argc);
-    graphs::FdFeedInput In(0);
-    graphs::FdFeedOutput Out(1);
+    graphs::FdSource In(0);
+    graphs::FdSink Out(1);
     graphs::FdSink Err(2);
     return graphs::GraphfeedMain(Args, In, Out, Err);
 }

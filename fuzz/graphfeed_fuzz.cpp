@@ -41,8 +41,8 @@ struct FeedRun {
 
 FeedRun Feed(const std::vector<std::string_view>& Args, std::string_view File, std::size_t Chunk)
 {
-    StringFeedInput In(File, Chunk);
-    StringFeedOutput Out;
+    StringSource In(File, Chunk);
+    StringSink Out;
     StringSink Err;
     FeedRun Run;
     Run.Status = GraphfeedMain(Args, In, Out, Err);

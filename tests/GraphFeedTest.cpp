@@ -22,8 +22,8 @@ struct FeedRun {
 
 FeedRun Feed(std::vector<std::string_view> Args, std::string_view Stdin = "", std::size_t Chunk = SIZE_MAX)
 {
-    StringFeedInput In(Stdin, Chunk);
-    StringFeedOutput Out;
+    StringSource In(Stdin, Chunk);
+    StringSink Out;
     StringSink Err;
     FeedRun Run;
     Run.Status = GraphfeedMain(Args, In, Out, Err);
@@ -523,13 +523,13 @@ TEST(Graphfeed, AFileThatCannotBeOpenedOrReadGetsItsNameAndTheReason)
 }
 
 // Fails after handing out Good, as a disk or a pipe can.
-class FailingInput final : public FeedInput {
+class FailingInput final : public ByteSource {
 public:
     explicit FailingInput(std::string_view Good) : Good_(Good) {}
     std::size_t Read(char* Buffer, std::size_t Capacity) override
     {
         if (Good_.empty()) {
-            Failure = EIO;
+            Error_ = EIO;
             return 0;
         }
         const std::size_t Size = std::min(Capacity, Good_.size());
@@ -542,21 +542,21 @@ private:
     std::string_view Good_;
 };
 
-class FullOutput final : public FeedOutput {
+class FullOutput final : public ByteSink {
 public:
-    void Write(const char*, std::size_t) override { Failure = ENOSPC; }
+    void Write(const char*, std::size_t) override { Error_ = ENOSPC; }
 };
 
 TEST(Graphfeed, AFailedReadOrWriteIsReported)
 {
     FailingInput In("0 1\n1 2\n");
-    StringFeedOutput Out;
+    StringSink Out;
     StringSink Err;
     EXPECT_EQ(GraphfeedMain({}, In, Out, Err), 2);
     EXPECT_EQ(Out.Text, "");
     EXPECT_EQ(Err.Text, "graphfeed: (standard input): Input/output error\n");
 
-    StringFeedInput Good("0 1\n");
+    StringSource Good("0 1\n");
     FullOutput Full;
     StringSink FullErr;
     EXPECT_EQ(GraphfeedMain({}, Good, Full, FullErr), 1);
