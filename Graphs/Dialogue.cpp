@@ -10,9 +10,9 @@ bool ReadShape(Console& Io, Graph& G)
     if (!Io.Ask("How many vertices: ", Count)) return false;
     SetVertexCount(G, Count);
     Io.Prompt("Automatic numbering - ");
+    Numbering Numbers;
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
-        Io.PromptInt(I);
-        Io.Prompt(" ");
+        Io.PromptNext(Numbers);
         Vertex* TempV = MakeVertex(G, I);
         if (TempV == nullptr) {
             Io.Message("Error creating vertex.");
