@@ -36,8 +36,9 @@
 // do so only because its tail had been lowered since the pass before; the tail of the edge that
 // the check finds was lowered in the last pass, NoOfV - 1, so the walk behind that edge has at
 // least NoOfV edges and must close a cycle. Every cycle of recorded edges is negative, because
-// its edge recorded last was recorded when it lowered its head strictly.) The exact search keeps such edges of its own,
-// for its 64-bit distances, and gives the edge it stopped at. CycleBehind makes that walk.
+// its edge recorded last was recorded when it lowered its head strictly.) The exact search keeps
+// such edges of its own, for its 64-bit distances, and gives the edge it stopped at. CycleBehind
+// makes that walk.
 #pragma once
 
 #include "Graph.hpp"
@@ -47,9 +48,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace graphs {

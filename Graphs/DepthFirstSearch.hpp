@@ -135,7 +135,7 @@ void Finish(Vertex& u, Observer&& Watch)
 } // namespace detail
 
 template <typename Observer>
-void DFSVisit([[maybe_unused]] Graph& G, Vertex& u, std::span<OpenVisit> Open, Observer&& Watch)
+void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open, Observer&& Watch)
 {
     std::size_t Top = 0;
     detail::Discover(u, Open, Top, Watch);

@@ -1,5 +1,6 @@
 #include "Picture.hpp"
 
+#include <algorithm>
 
 namespace graphs {
 
@@ -109,7 +110,8 @@ void Picture::Write()
         case PictureKind::Graph:
             break;
         case PictureKind::HeapDistances:
-            if (LoweredFrom_[static_cast<std::size_t>(Des.V)] == S.V || (!Directed && LoweredFrom_[static_cast<std::size_t>(S.V)] == Des.V))
+            if (LoweredFrom_[static_cast<std::size_t>(Des.V)] == S.V ||
+                (!Directed && LoweredFrom_[static_cast<std::size_t>(S.V)] == Des.V))
                 How = Stroke::Tree;
             break;
         case PictureKind::RelaxedDistances:

@@ -57,21 +57,11 @@ public:
     }
     void operator()(const SearchStarted& E) { Source_ = &E.Source; }
     void operator()(const RelaxationStarted& E) { Source_ = &E.Source; }
-    void operator()(const EdgeLowered& E)
-    {
-        if (Relaxed_) (*Relaxed_)(E);
-    }
-    void operator()(const CheckFoundEdge& E)
-    {
-        if (Relaxed_) (*Relaxed_)(E);
-    }
-    void operator()(const ExactSearchDone& E)
-    {
-        if (Relaxed_) (*Relaxed_)(E);
-    }
+    // Every other event: relaxpaths' record takes those it keeps, and ignores the rest.
     template <typename Event>
-    void operator()(const Event&)
+    void operator()(const Event& E)
     {
+        if (Relaxed_) (*Relaxed_)(E);
     }
 
     // Writes the DOT graph of the records as they now stand, and hands it to the sink.
@@ -82,7 +72,7 @@ private:
     PictureKind Kind_;
     std::string_view Name_;
     const Vertex* Source_ = nullptr;
-    std::vector<std::int32_t> LoweredFrom_;       // heappaths: the vertex that last lowered each, -1 none
+    std::vector<std::int32_t> LoweredFrom_;   // heappaths: the vertex that last lowered each, -1 none
     std::optional<RelaxationRecord> Relaxed_; // relaxpaths
     std::unique_ptr<WriteBlock> Out_;
 };

@@ -75,9 +75,4 @@ Vertex* QueueView::At(std::int32_t I) const
     return Q[(std::int64_t{Front} + I) % MaxSize];
 }
 
-QueueView ViewQueue(Vertex* const* Q)
-{
-    return QueueView{Q, Front, Rear, MaxSize};
-}
-
 } // namespace graphs

@@ -59,6 +59,10 @@ struct QueueView {
     Vertex* At(std::int32_t I) const; // 0 <= I < Count()
 };
 
-QueueView ViewQueue(Vertex* const* Q);
+// The queue Q as it stands; inline, so that a search whose observer ignores it builds nothing.
+inline QueueView ViewQueue(Vertex* const* Q)
+{
+    return QueueView{Q, Front, Rear, MaxSize};
+}
 
 } // namespace graphs
