@@ -3,9 +3,10 @@
 //
 // Time: O(V E) (at most V - 1 passes of E tests, and a check pass)  Memory: O(V + E)
 //
-// The algorithm reads only the edge array E, in array order, each edge in the direction in which
-// it was entered (also in an undirected graph), and writes only the D field of the vertices:
-// colours stay 'W' and no predecessor is kept. Every vertex starts at InfinityMarker, an ordinary
+// The algorithm reads only the edge array E, in array order (unwatched, every second pass from
+// the last edge to the first, see below), each edge in the direction in which it was entered
+// (also in an undirected graph), and writes only the D field of the vertices: colours stay 'W'
+// and no predecessor is kept. Every vertex starts at InfinityMarker, an ordinary
 // value in every sum, so unreached vertices take part too and a negative cycle anywhere in the
 // graph is found, whether the source reaches it or not. Sums follow PathSums.hpp.
 //

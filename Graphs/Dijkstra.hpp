@@ -14,9 +14,10 @@
 // the result therefore depends on the order of extraction, ties included. Only D and Color are
 // written; P, DFSd, DFSf and the edge records are left alone.
 //
-// The repair visits only the new top and each entry whose distance the walk lowered, with their
-// ancestors (at most 31 levels each), each visit one MinHeapify: a logarithmic number of visits
-// per lowered distance instead of a pass over the whole heap. Its comparisons read keys kept
+// The repair visits only the new top and each entry whose distance the walk lowered, with those
+// of their ancestors whose order can have changed (at most 31 levels each), each visit one
+// MinHeapify: a logarithmic number of visits per lowered distance instead of a pass over the
+// whole heap. Its comparisons read keys kept
 // beside the heap entries, equal to the records' D, instead of a vertex record each: the same
 // comparisons, so the same order, ties included. Memory: the heap array (8 bytes a vertex) and,
 // for the repair, a position array, a key array and a work array (4 bytes a vertex each), all

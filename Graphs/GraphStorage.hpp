@@ -64,7 +64,8 @@ static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take
 
 // Up to this many vertices, the vertex block and the lines of the lists being built or walked
 // stay in a core's own cache (64 bytes a vertex: 1 MiB), where prefetching cannot pay for the
-// work of finding what to prefetch; the prefetching readers do nothing in smaller graphs.
+// work of finding what to prefetch; the dialogue's read-ahead does nothing in smaller graphs. (The
+// listing's prefetch of the next lists runs at every size: in small graphs it measured neutral.)
 inline constexpr std::int32_t CachedVertices = 1 << 14;
 
 // Lists shorter than this are searched by their signature and a walk.

@@ -92,8 +92,8 @@ const ProgramRow Levelwalk{"levelwalk",
     "its depth (2000000000 when the source does not reach it) and its colour, then every edge.",
     true, RunBFS, PathsHeader, PrintGraphData, {}, {}, PictureKind::Depths};
 const ProgramRow Relaxpaths{"relaxpaths",
-    "Shortest distances from a source vertex by Bellman-Ford over the edges in the order entered, "
-    "each only in its entered direction: every vertex is listed with its distance (2000000000 when "
+    "Shortest distances from a source vertex by Bellman-Ford over the edges, each only in its "
+    "entered direction: every vertex is listed with its distance (2000000000 when "
     "unreached), or a cycle of negative total weight anywhere in the graph is reported instead.",
     true, RunBellmanFord, PathsHeader, PrintGraphBFS,
     "\nOut of memory: no room to check for a negative cycle.\n", {}, PictureKind::RelaxedDistances};
