@@ -215,15 +215,22 @@ void WriteGraphWith(Console& Io, const Graph& G, const Names& Name, WriteVertex&
     if (WithEdges) WriteEdges(L.Out, G, Name);
 }
 
-template <typename WriteVertex>
-void WriteGraph(Console& Io, const Graph& G, WriteVertex&& Write, bool WithEdges)
+// Use(Names) with the names of G's vertices: its table when one could be made, else formatted.
+template <typename UseNames>
+void WithNames(const Graph& G, UseNames&& Use)
 {
     NameTable Table(G);
     if (Table.Made()) {
-        WriteGraphWith(Io, G, Table, Write, WithEdges);
+        Use(Table);
     } else {
-        WriteGraphWith(Io, G, FormattedNames{}, Write, WithEdges);
+        Use(FormattedNames{});
     }
+}
+
+template <typename WriteVertex>
+void WriteGraph(Console& Io, const Graph& G, WriteVertex&& Write, bool WithEdges)
+{
+    WithNames(G, [&](const auto& Names) { WriteGraphWith(Io, G, Names, Write, WithEdges); });
 }
 
 } // namespace
@@ -265,12 +272,7 @@ void PrintGraphDFS(Console& Io, const Graph& G)
 
 void PrintGraphEdges(Console& Io, const Graph& G)
 {
-    NameTable Table(G);
-    if (Table.Made()) {
-        WriteEdges(Io.Out(), G, Table);
-    } else {
-        WriteEdges(Io.Out(), G, FormattedNames{});
-    }
+    WithNames(G, [&](const auto& Names) { WriteEdges(Io.Out(), G, Names); });
 }
 
 void PrintGraphData(Console& Io, const Graph& G)
