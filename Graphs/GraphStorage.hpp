@@ -20,8 +20,9 @@
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
 //   (two bits each, chosen by a hash of the number) and is walked only when the signature does not
 //   rule the neighbour out; a longer one is looked up in a bitmap of all vertices once the list
-//   is long enough that the bitmap costs at most 8 bytes a node, and in a hash set of (source,
-//   neighbour) pairs before that. Each answers exactly what a walk of the list would.
+//   is long enough that the bitmap costs at most 8 bytes a node, and in the set of (source,
+//   neighbour) pairs (LinkSet, HashSet.hpp) before that. Each answers exactly what a walk of
+//   the list would.
 //
 // Costs: every operation takes constant time (amortised for the hash set), except that a list
 // moving to an index copies its nodes into it once. Memory: 64 bytes a vertex in the block,
@@ -31,6 +32,7 @@
 #pragma once
 
 #include "Graph.hpp"
+#include "HashSet.hpp"
 
 #include <bit>
 #include <cstddef>
@@ -70,30 +72,6 @@ inline constexpr std::int32_t CachedVertices = 1 << 14;
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;
-
-// The set of (source, neighbour) pairs of lists too long to walk and too short for a bitmap: open
-// addressing with linear probing over 64-bit keys. Empty until the first pair is added.
-class LinkSet {
-public:
-    // Adds the pair; false (and nothing allocated) when it is already there.
-    bool Add(std::int32_t Source, std::int32_t Neighbour);
-    bool Contains(std::int32_t Source, std::int32_t Neighbour) const;
-    std::size_t Size() const { return Count_; }
-    // Starts bringing the slot where the pair's search begins into the cache, so that an Add or
-    // Contains of it a little later finds it there. Changes nothing.
-    void Prefetch(std::int32_t Source, std::int32_t Neighbour) const;
-
-private:
-    static constexpr std::uint64_t Empty = ~std::uint64_t{0};
-    std::size_t Home(std::uint64_t Key) const; // the slot where the search for Key begins
-    std::size_t Find(std::uint64_t Key) const;
-    void Grow();
-
-    std::unique_ptr<std::uint64_t[]> Slots_;
-    std::size_t Capacity_ = 0; // a power of two, or 0
-    unsigned Shift_ = 64;      // 64 - log2(Capacity_)
-    std::size_t Count_ = 0;
-};
 
 // Frees the vertex block as it was allocated.
 struct FreeSlots {
