@@ -62,13 +62,8 @@ struct alignas(64) VertexSlot {
 static_assert(sizeof(std::uint64_t*) == sizeof(std::uint64_t), "ListEnd::Index holds a bitmap's address");
 static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
     "a vertex and its list's bookkeeping share one cache line");
+static_assert(sizeof(VertexSlot) == Graph::SlotBytes, "Graph::NumberOf and VertexAt count in slots");
 static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
-
-// Up to this many vertices, the vertex block and the lines of the lists being built or walked
-// stay in a core's own cache (64 bytes a vertex: 1 MiB), where prefetching cannot pay for the
-// work of finding what to prefetch; the dialogue's read-ahead does nothing in smaller graphs. (The
-// listing's prefetch of the next lists runs at every size: in small graphs it measured neutral.)
-inline constexpr std::int32_t CachedVertices = 1 << 14;
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;
