@@ -1,3 +1,4 @@
+#include "FeedRun.hpp"
 #include "GraphFeed.hpp"
 #include "ProcessTest.hpp"
 #include "Programs.hpp"
@@ -5,45 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace graphs::test {
 namespace {
-
-struct FeedRun {
-    std::string Out;
-    std::string Err;
-    int Status = -1;
-};
-
-FeedRun Feed(std::vector<std::string_view> Args, std::string_view Stdin = "", std::size_t Chunk = SIZE_MAX)
-{
-    StringSource In(Stdin, Chunk);
-    StringSink Out;
-    StringSink Err;
-    FeedRun Run;
-    Run.Status = GraphfeedMain(Args, In, Out, Err);
-    Run.Out = Out.Text;
-    Run.Err = Err.Text;
-    return Run;
-}
-
-std::string Example(std::string_view Name)
-{
-    return std::string(EXAMPLES_DIR) + "/" + std::string(Name);
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream Text;
-    Text << In.rdbuf();
-    return Text.str();
-}
 
 // ---- the examples, converted and run through every program ---------------------------------------
 
