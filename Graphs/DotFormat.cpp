@@ -21,6 +21,8 @@ std::string* Caught = nullptr;
 
 extern "C" {
 
+int aaglex_destroy(void); // in libcgraph, not in its header
+
 static int ReadChannel(void* Chan, char* Buffer, int Size)
 {
     auto* C = static_cast<Channel*>(Chan);
@@ -53,19 +55,26 @@ Agiodisc_t FromMemory = {ReadChannel, WriteNothing, FlushNothing};
 Agdisc_t Discipline = {&AgMemDisc, &AgIdDisc, &FromMemory};
 
 // Reads the first graph of Text with cgraph, catching its messages in Messages; Graphs counts the
-// graphs in the file. Reading on to the end also leaves cgraph's scanner (which keeps what it has
-// read ahead, process-wide) with nothing of this file for the next.
+// graphs in the file, up to 2 (a second graph, and anything but blanks and comments after the
+// first, is a fault of the file). cgraph's scanner keeps its state between reads, process-wide:
+// what it has read ahead and, after an error, where it stood (inside a string, say), which the
+// next file would start from. aaglex_destroy, the reset that flex gives every scanner it makes
+// (cgraph's is made with the prefix aag, and libcgraph exports it), starts each file afresh.
 Agraph_t* ReadFirstGraph(const std::string& Text, std::string& Messages, int& Graphs)
 {
     Channel Chan{Text.data(), Text.size()};
     Caught = &Messages;
     const agusererrf Before = agseterrf(CatchMessage);
     const agerrlevel_t Level = agseterr(AGWARN);
+    aaglex_destroy();
     agreadline(1);
     Agraph_t* First = agread(&Chan, &Discipline);
     Graphs = First != nullptr ? 1 : 0;
     if (First != nullptr)
-        for (Agraph_t* More; (More = agread(&Chan, &Discipline)) != nullptr; ++Graphs) agclose(More);
+        if (Agraph_t* Second = agread(&Chan, &Discipline); Second != nullptr) {
+            Graphs = 2;
+            agclose(Second);
+        }
     agseterr(Level);
     agseterrf(Before);
     Caught = nullptr;

@@ -121,12 +121,12 @@ const FixtureCase PajekRing{"PajekRing", "ring.net", {"--source", "2"}, "3\n3\n0
                             "graphfeed: left out 1 undirected self-loop\n", "0 1\n1 2\n2 3\n"};
 const FixtureCase PajekRingBothWays{"PajekRingBothWays", "ring.net", {"--both-ways"}, "3\n7\n1\n0\n0 1\n1 0\n1 2\n2 1\n0 2\n2 0\n0 0\n", "", ""};
 
-// fractions.txt: a course file of real weights, in thousandths.
-const FixtureCase CourseFractions{"CourseFractions", "fractions.txt", {"--format", "course", "--scale=1000", "--source", "0"},
+// course-fractions.txt: a course file of real weights, in thousandths.
+const FixtureCase CourseFractions{"CourseFractions", "course-fractions.txt", {"--format", "course", "--scale=1000", "--source", "0"},
                                   "5\n7\n1\n1\n0 1 250\n0 2 500\n1 2 125\n1 3 1750\n2 3 375\n3 4 2000\n4 0 -500\n0\n", "",
                                   "0 0\n1 1\n2 2\n3 3\n4 4\n"};
-// square.txt: unweighted, a blank line, a leading blank; read as undirected.
-const FixtureCase CourseSquare{"CourseSquare", "square.txt", {"--format", "course", "--undirected"}, "4\n4\n0\n0\n0 1\n1 2\n2 3\n3 0\n", "", ""};
+// course-square.txt: unweighted, a blank line, a leading blank; read as undirected.
+const FixtureCase CourseSquare{"CourseSquare", "course-square.txt", {"--format", "course", "--undirected"}, "4\n4\n0\n0\n0 1\n1 2\n2 3\n3 0\n", "", ""};
 
 // names.txt: names numbered as they first appear; 7 is then the vertex of that id.
 const FixtureCase EdgeListNames{"EdgeListNames", "names.txt", {"--source", "New York"}, "5\n5\n1\n0\n0 1\n1 2\n3 0\n4 1\n1 0\n3\n", "",
@@ -274,13 +274,14 @@ TEST(FeedBadFiles, EachDotFileIsReadAfresh)
     if (!GRAPHS_HAVE_CGRAPH) GTEST_SKIP() << "this graphfeed was built without DOT";
     const std::string_view Files[] = {
         "digraph { a -> b }\ndigraph { c -> d }\n", "graph { x -- y }", "digraph {\n a -> ;\n z -> w }", "graph { p -- q }",
-        "graph { p -- q } junk", "digraph {\n\n\n s -> t }",
+        "graph { p -- q } junk", "digraph {\n\n\n s -> t }", "digraphph\" x: { a -> b }", "graph { u -- v }",
     };
     const std::string Want[] = {
         "(standard input): more than one graph: graphfeed reads a file of one\n", "",
         "(standard input):2: syntax error near ';'\n", "", "(standard input):1: syntax error near 'junk'\n", "",
+        "(standard input):1: syntax error near 'digraphph'\n", "",
     };
-    const std::string Out[] = {"", "2\n1\n0\n0\n0 1\n", "", "2\n1\n0\n0\n0 1\n", "", "2\n1\n1\n0\n0 1\n"};
+    const std::string Out[] = {"", "2\n1\n0\n0\n0 1\n", "", "2\n1\n0\n0\n0 1\n", "", "2\n1\n1\n0\n0 1\n", "", "2\n1\n0\n0\n0 1\n"};
     for (int Round = 0; Round < 2; ++Round)
         for (std::size_t K = 0; K < std::size(Files); ++K) {
             const FeedRun Got = Feed({"--format", "dot", "--map=/dev/null"}, Files[K]);
