@@ -40,6 +40,10 @@ TEST(MarkdownSessions, ABlockInAListLosesItsIndentAndMarksAreRead)
     ASSERT_EQ(Found[0].Commands.size(), 1u);
     EXPECT_EQ(Found[0].Commands[0].Text, "a");
     EXPECT_EQ(Found[0].Commands[0].Output, "  b\n");
+    const std::vector<Session> NotRun = MarkdownSessions("doc.md", "```console norun\n$ a\n```\n");
+    ASSERT_EQ(NotRun.size(), 1u);
+    EXPECT_TRUE(NotRun[0].NoRun);
+    EXPECT_EQ(NotRun[0].Problem, "");
 }
 
 TEST(MarkdownSessions, WhatIsNoSessionIsAProblemOfItsLine)
