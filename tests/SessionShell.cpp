@@ -102,7 +102,9 @@ std::string RunShell(const fs::path& Script, const fs::path& Folder, const std::
     while (Child > 0) {
         auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now()).count();
         pollfd Wait{Pipe[0], POLLIN, 0};
-        if (Left <= 0 || (::poll(&Wait, 1, static_cast<int>(Left)) == 0)) {
+        const int Ready = Left <= 0 ? 0 : ::poll(&Wait, 1, static_cast<int>(Left));
+        if (Ready < 0 && errno == EINTR) continue;
+        if (Ready == 0) {
             Problem = "the session did not end within " + std::to_string(Seconds) + " s";
             break;
         }
