@@ -1,33 +1,27 @@
 // GraphStorage: where the records of a Graph live, and the indexes behind the duplicate test.
+// Time: every operation O(1), amortised for the hash set; a list that moves to an index copies
+// its nodes into it once.
+// Memory: 64 bytes a vertex, 24 a node and an edge record; 8 bytes a hash-set slot (0.35 to 0.7
+// in use); NoOfV / 8 bytes for the bitmap of a list of at least NoOfV / 64 nodes.
 //
-// - Vertex block: the NoOfV vertex records in one block, each sharing a 64-byte cache line with
-//   the bookkeeping of its adjacency list (ListEnd), so that appending to a list touches the line
-//   of its vertex and the line of its tail. A vertex is known by its place in the block, so its
-//   number is had without a read of its record. A block that the system refuses, or that is
-//   larger than the machine's memory, is no block: an absurd vertex count fails at once instead
-//   of after the machine's memory has been used up.
-// - Node runs: the nodes of one list are stored together, in runs that grow with the list (2
-//   nodes, then two runs of each length 4, 8, 16, ... up to 512), so that appending to a list
-//   and walking it touch few cache lines while the slots left unused stay under half of the last
-//   run; and so that each run is found from the one before it without a walk (ListRun), which
-//   lets a walk ahead bring a list in run by run.
-// - Prefetching: hints, a few insertions or list walks ahead, that start bringing into the cache
-//   the lines an insertion will touch or a walk will read; they change nothing.
+// - Vertex block: the vertex records in one block, each sharing a 64-byte cache line with the
+//   bookkeeping of its list (ListEnd), so that appending touches the line of the vertex and the
+//   line of the tail. A block the system refuses, or one larger than the machine's memory, is no
+//   block: an absurd vertex count fails at once instead of after using up the machine's memory.
+// - Node runs: the nodes of one list stand together, in runs that grow with the list (2 nodes,
+//   then two runs of each length 4, 8, ... up to 512), so a walk touches few cache lines and the
+//   slots left unused stay under half of the last run; each run is found from the one before
+//   without a walk (ListRun), which lets a walk ahead bring a list in run by run.
 // - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
-//   more (the vertex block, the arena's large chunks) start on a huge-page boundary and are
-//   offered to the system for huge pages, which cuts the cost of address translations over
-//   records spread across hundreds of megabytes.
+//   more start on a huge-page boundary and are offered to the system for huge pages.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
-//   (two bits each, chosen by a hash of the number) and is walked only when the signature does not
-//   rule the neighbour out; a longer one is looked up in a bitmap of all vertices once the list
-//   is long enough that the bitmap costs at most 8 bytes a node, and in the set of (source,
-//   neighbour) pairs (LinkSet, HashSet.hpp) before that. Each answers exactly what a walk of
-//   the list would.
+//   (two bits each, by a hash of the number) and is walked only when the signature does not rule
+//   the neighbour out; a longer one is looked up in the set of (source, neighbour) pairs
+//   (LinkSet, HashSet.hpp), and in a bitmap of all vertices once that costs at most 8 bytes a
+//   node. Each answers exactly what a walk of the list would (GraphLibraryTest compares them on
+//   random graphs).
+// - Prefetching: hints a few insertions or list walks ahead; they change nothing.
 //
-// Costs: every operation takes constant time (amortised for the hash set), except that a list
-// moving to an index copies its nodes into it once. Memory: 64 bytes a vertex in the block,
-// 24 bytes a node and an edge record, 8 bytes a slot in the hash set (0.35 to 0.7 slots in use),
-// and NoOfV / 8 bytes for a bitmap of a list of at least NoOfV / 64 nodes.
 // Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
 #pragma once
 

@@ -1,40 +1,12 @@
 #include "Heap.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <new>
 #include <utility>
 
 namespace graphs {
 
 std::int32_t HeapSize = 0;
-
-namespace {
-
-// A 64-bit index brought back into the 32-bit range; out-of-range children are never live.
-std::int32_t ClampedIndex(std::int64_t Index)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        Index, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
-
-std::int32_t Root(std::int32_t Child)
-{
-    // Division truncates toward zero, which makes index 0 its own parent.
-    return static_cast<std::int32_t>((std::int64_t{Child} - 1) / 2);
-}
-
-std::int32_t LeftChild(std::int32_t Parent)
-{
-    return ClampedIndex(2 * std::int64_t{Parent} + 1);
-}
-
-std::int32_t RightChild(std::int32_t Parent)
-{
-    return ClampedIndex(2 * (std::int64_t{Parent} + 1));
-}
 
 void MinHeapify(Vertex** Q, std::int32_t Root)
 {

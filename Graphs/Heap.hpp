@@ -24,6 +24,7 @@
 
 #include "Graph.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -34,11 +35,21 @@ extern std::int32_t HeapSize;
 
 // The index of the parent of Child: (Child - 1) / 2, truncated toward zero, so index 0 is its
 // own parent. (The name is the heap's own: the root of the subtree above Child.)
-std::int32_t Root(std::int32_t Child);
-// 2 * Parent + 1.
-std::int32_t LeftChild(std::int32_t Parent);
-// 2 * Parent + 2.
-std::int32_t RightChild(std::int32_t Parent);
+inline std::int32_t Root(std::int32_t Child)
+{
+    return static_cast<std::int32_t>((std::int64_t{Child} - 1) / 2);
+}
+
+// 2 * Parent + 1, and 2 * Parent + 2; a child beyond the 32-bit range is given as the largest
+// 32-bit value, which is never a live index.
+inline std::int32_t LeftChild(std::int32_t Parent)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * std::int64_t{Parent} + 1, INT32_MIN, INT32_MAX));
+}
+inline std::int32_t RightChild(std::int32_t Parent)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * (std::int64_t{Parent} + 1), INT32_MIN, INT32_MAX));
+}
 
 // Sifts the entry at index Root down until neither child in the live part has a smaller D.
 void MinHeapify(Vertex** Q, std::int32_t Root);
