@@ -1,8 +1,10 @@
-// CourseFormat: graphfeed's reader of the graph files that algorithms textbooks hand out with
-// their exercises: the vertex count on the first line, the edge count on the second, then one
-// edge a line, "v w" or "v w weight" (a real weight such as 0.35 needs --scale), with the
-// vertices numbered from 0. Blank lines are passed over.
-// Time: expected constant per edge. Memory: that of the FeedGraph.
+// CourseFormat: graphfeed's reader of the graph files that algorithms textbooks hand out.
+// Time: expected constant per edge.
+// Memory: that of the FeedGraph.
+//
+// The vertex count on the first line, the edge count on the second, then one edge a line,
+// "v w" or "v w weight" (a real weight such as 0.35 needs --scale), with the vertices numbered
+// from 0. Blank lines are passed over.
 //
 // Such a file does not say its kind: directed unless --undirected, as an edge list is; weighted
 // when the first edge has a weight, and then every edge must have one.

@@ -1,6 +1,9 @@
-// DimacsFormat: graphfeed's reader of DIMACS shortest-path files (.gr): "c" comment lines, one
-// problem line "p sp N M", then M arcs "a U V W" with vertices numbered from 1 to N.
-// Time: expected constant per arc. Memory: that of the FeedGraph.
+// DimacsFormat: graphfeed's reader of DIMACS shortest-path files (.gr).
+// Time: expected constant per arc.
+// Memory: that of the FeedGraph.
+//
+// "c" comment lines, one problem line "p sp N M", then M arcs "a U V W" with vertices numbered
+// from 1 to N.
 //
 // Directed and weighted, unless the options say otherwise; the lengths follow the weight rule.
 #pragma once

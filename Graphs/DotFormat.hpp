@@ -1,7 +1,6 @@
-// DotFormat: graphfeed's reader of Graphviz's DOT language (.dot, .gv), read with Graphviz's own
-// library, cgraph.
-// Time: the library's read, then O(E log E) to put the edges in file order. Memory: cgraph's
-// graph (some hundreds of bytes a node and an edge), beside the file's text.
+// DotFormat: graphfeed's reader of Graphviz's DOT language (.dot, .gv), with Graphviz's cgraph.
+// Time: the library's read, then O(E log E) to put the edges in file order.
+// Memory: cgraph's graph (some hundreds of bytes a node and an edge), beside the file's text.
 //
 // "digraph" gives a directed graph and "graph" an undirected one. The vertices are the nodes in
 // the order they first appear (in a node statement or an edge), named by their DOT ids; the

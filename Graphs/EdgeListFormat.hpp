@@ -1,6 +1,8 @@
-// EdgeListFormat: graphfeed's reader of edge lists: one edge a line, "u v" or "u v w", fields
-// cut at blanks and tabs; blank lines, and lines that start with # or %, are comments.
-// Time: expected constant per edge. Memory: that of the FeedGraph (and VertexIds, relabelled).
+// EdgeListFormat: graphfeed's reader of edge lists, "u v" or "u v w" a line.
+// Time: expected constant per edge.
+// Memory: that of the FeedGraph (and VertexIds, relabelled).
+//
+// Fields are cut at blanks and tabs; blank lines, and lines that start with # or %, are comments.
 //
 // A vertex is a whole number (numbered from --base, 0 by default) or a name: a field that starts
 // with neither a digit nor a sign, or any text in double quotes ("New York"); a quoted whole

@@ -1,8 +1,7 @@
-// FeedGraph: the graph that graphfeed writes: its edges in order, kept as the dialogue will
-// accept them, and the count of those left out.
-// Time: expected constant per edge (one search of the set of pairs seen). Memory: 12 bytes an
-// edge written, in blocks of 2^16 edges that never move; the set of pairs (8-byte slots, at most
-// 7/10 full: 11 to 23 bytes a pair).
+// FeedGraph: the graph that graphfeed writes, its edges kept as the dialogue will accept them.
+// Time: expected constant per edge (one search of the set of pairs seen).
+// Memory: 12 bytes an edge written, in blocks of 2^16 edges that never move; the set of pairs
+// (8-byte slots, at most 7/10 full: 11 to 23 bytes a pair).
 //
 // What is kept is exactly what the dialogue accepts: an edge that it would refuse (a repeat; in
 // an undirected graph the reverse of an edge already kept, or a self-loop) is left out and

@@ -1,6 +1,9 @@
-// FeedOptions: graphfeed's command line, read with getopt_long into Options: the file, its
-// format, the kind of graph, the weights, the source, the numbering and the map.
-// Time and Memory: a copy of the arguments.
+// FeedOptions: graphfeed's command line, read with getopt_long into Options.
+// Time: linear in the arguments.
+// Memory: a copy of the arguments.
+//
+// Options holds the file, its format, the kind of graph, the weights, the source, the numbering
+// and the map.
 //
 // A bad option, a value out of range or two options that contradict each other come back as a
 // one-line problem, never as an exit, so that the caller decides what follows. getopt_long keeps

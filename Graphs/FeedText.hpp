@@ -1,5 +1,6 @@
-// FeedText: the bytes of graphfeed's files: the streams it reads and writes, the lines and
-// fields of a graph file, the numbers in them, and the blocks of output.
+// FeedText: the bytes of graphfeed's files: lines, fields, whole numbers and blocks of output.
+// Time: a look at each byte read, a copy of each byte written.
+// Memory: a block of ReadBlock and one of WriteBlock bytes; a message's text (Shown).
 //
 // Streams: the console's (ByteSource, ByteSink), whose errors tell a failed read from the end.
 // Lines: LineReader reads in blocks of ReadBlock bytes and cuts at line feeds; a line longer than
@@ -8,9 +9,6 @@
 // form feeds. Whole numbers are read by hand, in full and exactly, at any length (the magnitude
 // saturates past 64 bits); weights are read by FeedWeights. Writer gathers numbers in blocks of
 // WriteBlock bytes.
-//
-// Costs: a look at each byte read, a copy of each byte written; nothing allocated beyond the
-// two blocks, except the text of a message (Shown).
 #pragma once
 
 #include "Console.hpp"

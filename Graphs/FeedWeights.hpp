@@ -1,8 +1,10 @@
-// FeedWeights: graphfeed's one rule for the weight of an edge, in every format: a whole number,
-// or a real whose value is whole (2.0, 1e3, 30e-1), is taken as it is; a fractional one only
-// with --scale=K, which takes every weight times K rounded to the nearest whole number (halves
-// away from zero); the result must fit in 32 bits.
-// Time: linear in the length of the weight's text. Memory: a copy of its digits (times K).
+// FeedWeights: graphfeed's one rule for the weight of an edge, in every format.
+// Time: linear in the length of the weight's text.
+// Memory: a copy of its digits (times K).
+//
+// A whole number, or a real whose value is whole (2.0, 1e3, 30e-1), is taken as it is; a
+// fractional one only with --scale=K, which takes every weight times K rounded to the nearest
+// whole number (halves away from zero); the result must fit in 32 bits.
 //
 // Weights are read as text and computed exactly, in decimal, without floating point: a real is
 // its digits times a power of ten, and rounding looks at the first digit after the point of the

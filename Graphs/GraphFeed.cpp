@@ -147,7 +147,7 @@ template <typename Reader> Read ReadLinesWith(const Options& Opt, FeedGraph& Gra
 }
 
 // The error of a library's reader: "FILE:LINE: what", or "FILE: what" when it names no line.
-int LibraryError(ByteSink& Err, const std::string& Name, std::uint64_t Line, const std::string& What)
+[[maybe_unused]] int LibraryError(ByteSink& Err, const std::string& Name, std::uint64_t Line, const std::string& What)
 {
     if (Line != 0) return LineError(Err, Name, Line, What);
     Say(Err, Name + ": " + What + "\n");

@@ -1,10 +1,13 @@
-// GraphFeed: the program graphfeed, which reads a graph file and writes the answers of the graph
-// dialogue for it (vertex count, edge count, directed and weighted flags, one line per edge, and
-// the source index when one is given), so that the file can be piped into any program of the
-// suite. Run it on a bundled example: graphfeed examples/feed-road.gr --source 1 | heappaths -q
-// Time: linear in the file (expected). Memory: 12 bytes an edge written and the set of pairs
-// seen (FeedGraph), the ids' table when relabelled (VertexIds); a library's file (DOT, GraphML,
-// GML, Pajek) also its text and the library's graph.
+// GraphFeed: the program graphfeed, which writes the graph dialogue's answers for a graph file.
+// Time: linear in the file (expected).
+// Memory: 12 bytes an edge written and the set of pairs seen (FeedGraph), the ids' table when
+// relabelled (VertexIds); for a library's file (DOT, GraphML, GML, Pajek) also its text and the
+// library's graph.
+// Run it on a bundled example: graphfeed examples/feed-road.gr --source 1 | heappaths -q
+//
+// It writes the vertex count, the edge count, the directed and weighted flags, one line per
+// edge and the source index when one is given, so that the file can be piped into any program
+// of the suite.
 //
 // The driver: the options (FeedOptions), the reader of the file's format (EdgeListFormat,
 // CourseFormat, DimacsFormat, MatrixMarketFormat, DotFormat, IgraphFormats), then the --map file

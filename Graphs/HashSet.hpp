@@ -1,8 +1,9 @@
-// HashSet: the open-addressing hash table of the suite (ProbeTable), and the set of vertex pairs
-// built on it (LinkSet), which the duplicate test of GraphStorage and graphfeed's set of edges
-// seen both use; graphfeed's table of vertex ids is another user of ProbeTable.
+// HashSet: the suite's open-addressing hash table (ProbeTable) and set of vertex pairs (LinkSet).
 // Time: expected constant per lookup and insertion (amortised over the doublings).
 // Memory: sizeof(Slot) per slot, at most 7/10 of the slots in use (1024 slots at first).
+//
+// LinkSet serves the duplicate test of GraphStorage and graphfeed's set of edges seen;
+// graphfeed's table of vertex ids is another user of ProbeTable.
 //
 // Linear probing from the slot that Fibonacci hashing gives (the top bits of the hash times
 // 2^64 / golden ratio). A slot holds either Empty or what the user stores for a key: the key

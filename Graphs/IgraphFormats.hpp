@@ -1,7 +1,8 @@
-// IgraphFormats: graphfeed's reader of GraphML (.graphml), GML (.gml) and Pajek (.net) files, as
-// NetworkX, igraph, Gephi and yEd write them, read with the igraph C library.
-// Time: the library's read, then linear in the vertices and edges. Memory: igraph's graph and
-// attributes, beside the file's text.
+// IgraphFormats: graphfeed's reader of GraphML, GML and Pajek files, with the igraph C library.
+// Time: the library's read, then linear in the vertices and edges.
+// Memory: igraph's graph and attributes, beside the file's text.
+//
+// The files as NetworkX, igraph, Gephi and yEd write them: .graphml, .gml, .net.
 //
 // The kind of graph is the file's (GraphML's edgedefault, GML's "directed 1", Pajek's *Arcs or
 // *Edges); the vertices are numbered in the file's order and named by its ids: GraphML's node id;

@@ -1,9 +1,10 @@
-// LibraryFormat: what graphfeed's readers of the files that a library reads (DOT with cgraph;
-// GraphML, GML and Pajek with igraph) share: the vertices by the names the file gives them,
-// the edges handed on to the FeedGraph with their weights, and the library's own messages
-// reworded into graphfeed's "FILE:LINE: reason".
-// Time: linear in the vertices and edges, after the library's read. Memory: the names' bytes
-// and 12 more a vertex, beside what the library holds of the file.
+// LibraryFormat: what graphfeed's readers of the files that a library reads share.
+// Time: linear in the vertices and edges, after the library's read.
+// Memory: the names' bytes and 12 more a vertex, beside what the library holds of the file.
+//
+// The readers are DOT with cgraph, and GraphML, GML and Pajek with igraph; they share the
+// vertices by the names the file gives them, the edges handed on to the FeedGraph with their
+// weights, and the library's own messages reworded into graphfeed's "FILE:LINE: reason".
 //
 // The vertices are numbered 0, 1, ... in the library's order, which is the order they first
 // appear in the file. The kind of graph is the file's, unless the options say otherwise. An edge

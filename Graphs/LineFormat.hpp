@@ -1,8 +1,10 @@
-// LineFormat: what graphfeed's readers of the line formats (edge lists, course files, DIMACS,
-// Matrix Market) share: the numbering of the vertices, the weight rule, the edges handed on to
-// the FeedGraph, and the message of the first line that cannot be read.
-// Time: expected constant per edge; with ids relabelled, one search of VertexIds per end.
+// LineFormat: what graphfeed's readers of the line formats share (numbering, weights, messages).
+// Time: expected constant per edge; relabelled, one search of VertexIds per end.
 // Memory: that of the FeedGraph and, relabelled, of VertexIds.
+//
+// The line formats are edge lists, course files, DIMACS and Matrix Market; what they share is
+// the numbering of the vertices, the weight rule, the edges handed on to the FeedGraph, and the
+// message of the first line that cannot be read.
 //
 // Numbering: a vertex keeps the file's number less the base (1 in the formats that count from
 // 1), so the vertex count is the largest number plus one, or the count that the header declares;

@@ -1,7 +1,9 @@
-// MatrixMarketFormat: graphfeed's reader of Matrix Market coordinate matrices (.mtx): the banner
-// "%%MatrixMarket matrix coordinate FIELD SYMMETRY", % comments, the size line "ROWS COLUMNS
-// ENTRIES", then the entries "I J [VALUE]", numbered from 1.
-// Time: expected constant per entry. Memory: that of the FeedGraph.
+// MatrixMarketFormat: graphfeed's reader of Matrix Market coordinate matrices (.mtx).
+// Time: expected constant per entry.
+// Memory: that of the FeedGraph.
+//
+// The banner "%%MatrixMarket matrix coordinate FIELD SYMMETRY", % comments, the size line "ROWS
+// COLUMNS ENTRIES", then the entries "I J [VALUE]", numbered from 1.
 //
 // FIELD integer or real gives the weights (by the weight rule), pattern none; SYMMETRY general
 // gives a directed graph, symmetric an undirected one, which keeps the entries as they stand

@@ -1,8 +1,11 @@
-// VertexIds: the vertices of a graph file by their ids, numbered 0, 1, ... in the order they
-// first appear; an id is a whole number (any below 2^64) or a name (any bytes).
-// Time: expected constant per id (one search of a ProbeTable, and a comparison of the name);
-// Append and a Find after it: linear in the names. Memory: 8 bytes and one bit per id, a name's
-// bytes and 4 more, and the table's 4-byte slots (at most 7/10 full).
+// VertexIds: the vertices of a graph file by their ids (numbers or names), in order of appearance.
+// Time: expected constant per id (a ProbeTable search and a comparison); Append, and a Find
+// after it, linear in the names.
+// Memory: 8 bytes and one bit per id, a name's bytes and 4 more, the table's 4-byte slots (at
+// most 7/10 full).
+//
+// An id is a whole number (any below 2^64) or a name (any bytes); they are numbered 0, 1, ...
+// in the order they first appear.
 //
 // Two ways to fill it: Number and Name look each id up and number the new ones (the line formats,
 // whose ids repeat on every edge); Append adds the next vertex's name as it is, without a
