@@ -9,9 +9,8 @@ namespace graphs {
 
 namespace feed {
 
-std::string Shown(std::string_view Field)
+std::string Shown(std::string_view Field, std::size_t Most)
 {
-    constexpr std::size_t Most = 40;
     std::string Text;
     for (std::size_t I = 0; I < Field.size() && I < Most; ++I) {
         const auto C = static_cast<unsigned char>(Field[I]);

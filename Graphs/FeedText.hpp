@@ -56,9 +56,9 @@ inline std::size_t SplitFields(std::string_view Line, std::string_view* Fields, 
     }
 }
 
-// A piece of the file as a message shows it: at most 40 bytes, those outside printable ASCII as
-// \xNN, so that a message is always one line of text.
-std::string Shown(std::string_view Field);
+// A piece of the file as a message shows it: at most Most bytes, those outside printable ASCII
+// as \xNN, so that a message is always one line of text.
+std::string Shown(std::string_view Field, std::size_t Most = 40);
 
 // An optional sign and at least one decimal digit, leading zeros allowed; any length is safe.
 inline bool ReadWhole(std::string_view Field, WholeNumber& N)

@@ -94,7 +94,6 @@ std::string LeftOut(std::uint64_t Repeats, std::uint64_t Loops)
     return Text + "\n";
 }
 
-
 // What the reader of a file leaves for the answers.
 struct Read {
     int Status = 0; // 0: read; else the run's status, reported
@@ -213,6 +212,7 @@ Read ReadWithLibrary(const Options& Opt, FeedGraph& Graph, const std::string& Na
     Got.Vertices = std::move(Igraph);
 #else
     (void)Opt, (void)Graph;
+    Got.Status = 2; // not reached: BuiltWith turned the format away
 #endif
     return Got;
 }

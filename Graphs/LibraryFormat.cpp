@@ -67,7 +67,7 @@ std::string LibraryFormat::Reworded(std::string_view Message, std::uint64_t& Lin
                                                   Text.ends_with(")"))
         Text = Text.substr(Open + 2, Text.size() - Open - 3);
     if (!Text.empty()) Text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Text[0])));
-    return Text.empty() ? std::string("the library could not read it") : Text;
+    return Text.empty() ? std::string("the library could not read it") : Shown(Text, 300); // one line of text, whatever the file held
 }
 
 void LibraryFormat::SetKind(bool Directed)
