@@ -228,6 +228,7 @@ TEST(FeedBadFiles, OfEveryFormatGetTheirMessage)
         {"dot", {}, "digraph {\n a -- b\n}\n", ":2: syntax error near '--'"},
         {"dot", {}, "digraph {\n a -> \"b\n}\n", ":2: syntax error scanning a quoted string (missing endquote? longer than 16384?)"},
         {"dot", {}, "digraph { a -> 1a }\n", ":1: syntax ambiguity - badly delimited number '1a' splits into two tokens"},
+        {"dot", {}, "digraph { a -> \x01 }", ":1: syntax error near '\\x01'"},
         {"dot", {}, "", ":1: no graph: a DOT file holds 'digraph { ... }' or 'graph { ... }'"},
         {"dot", {}, "digraph { a -> b }\ngraph { c -- d }\n", ": more than one graph: graphfeed reads a file of one"},
         {"dot", {}, "digraph { a -> b [weight=2]; b -> c }\n", ": edge 2 (b -> c) has no weight, but edge 1 (a -> b) has one"},
