@@ -28,6 +28,7 @@
 #include "GraphFeed.hpp"
 #include "Programs.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +158,27 @@ bool IsNote(std::string_view Line, std::size_t FileLines)
     return Note != std::string_view::npos && NamesALine(Line.substr(0, Note + 2), FileLines);
 }
 
+// Whether a Pajek file declares more vertices than the fuzzer's memory allows for: igraph makes
+// room for every vertex declared ("*Vertices 34623462" takes gigabytes), as it should for a real
+// file, so such inputs are passed over here, as the other targets cap their vertex counts.
+bool DeclaresTooManyVertices(std::string_view File)
+{
+    constexpr std::string_view Header = "*vertices";
+    for (std::size_t At = 0; At + Header.size() <= File.size(); ++At) {
+        bool Same = true;
+        for (std::size_t K = 0; K < Header.size() && Same; ++K)
+            Same = std::tolower(static_cast<unsigned char>(File[At + K])) == Header[K];
+        if (!Same) continue;
+        std::size_t Digit = At + Header.size();
+        while (Digit < File.size() && (File[Digit] == ' ' || File[Digit] == '\t')) ++Digit;
+        std::size_t Count = 0;
+        for (; Digit < File.size() && File[Digit] >= '0' && File[Digit] <= '9' && Count <= 1000000; ++Digit)
+            Count = Count * 10 + static_cast<std::size_t>(File[Digit] - '0');
+        if (Count > 100000) return true;
+    }
+    return false;
+}
+
 struct Picked {
     std::vector<std::string_view> Args;
     bool ByLibrary = false;
@@ -201,6 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size < 2) return 0;
     const Picked P = Pick(Data[0], Data[1]);
     const std::string_view File(reinterpret_cast<const char*>(Data + 2), Size - 2);
+    if (P.Args[1] == "pajek" && DeclaresTooManyVertices(File)) return 0;
     const bool WithSource = P.WithSource;
 
     const FeedRun Run = Feed(P.Args, File, SIZE_MAX);
