@@ -17,6 +17,13 @@ std::uint64_t KeyHash(std::uint64_t Key)
 
 } // namespace
 
+// Out of line: it runs a few dozen times in a table's life, and Add, which runs for every pair
+// of a long list, stays small without it.
+[[gnu::noinline]] void LinkSet::Grow()
+{
+    Table_.Grow(KeyHash);
+}
+
 void LinkSet::Prefetch(std::int32_t Source, std::int32_t Neighbour) const
 {
     Table_.Prefetch(PairKey(Source, Neighbour));
@@ -39,7 +46,7 @@ bool LinkSet::Add(std::int32_t Source, std::int32_t Neighbour)
         if (Table_[At] == Key) return false;
     }
     if (Table_.Crowded(Count_)) {
-        Table_.Grow(KeyHash);
+        Grow();
         At = Table_.Find(Key, IsKey);
     }
     Table_[At] = Key;

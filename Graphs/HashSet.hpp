@@ -90,6 +90,8 @@ public:
     void Prefetch(std::int32_t Source, std::int32_t Neighbour) const;
 
 private:
+    void Grow();
+
     ProbeTable<std::uint64_t, ~std::uint64_t{0}> Table_;
     std::size_t Count_ = 0;
 };
