@@ -84,12 +84,24 @@ bool EdgeListFormat::Vertex(const Field& F, VertexField& V)
 bool EdgeListFormat::Line(std::string_view Text, std::uint64_t Number)
 {
     Line_ = Number;
-    Field F[3];
-    std::string Problem;
-    const std::size_t Count = SplitEdgeFields(Text, F, 3, Problem);
-    if (Count > 0 && !F[0].Quoted && (F[0].Text[0] == '#' || F[0].Text[0] == '%')) return true;
-    if (!Problem.empty()) return Fail(std::move(Problem));
-    if (Count == 0) return true;
+    std::string_view Plain[3];
+    const std::size_t Count = SplitFields(Text, Plain, 3);
+    if (Count == 0 || Plain[0][0] == '#' || Plain[0][0] == '%') return true;
+    // A double quote opens a field only at its start; without one, the fields are cut at blanks.
+    const bool Quoted = Plain[0][0] == '"' || (Count > 1 && Plain[1][0] == '"') || (Count > 2 && Plain[2][0] == '"') ||
+                        (Count > 3 && Text.find('"') != std::string_view::npos);
+    Field F[3] = {{Plain[0]}, {Plain[1]}, {Plain[2]}};
+    std::size_t Fields = Count;
+    if (Quoted) {
+        std::string Problem;
+        Fields = SplitEdgeFields(Text, F, 3, Problem);
+        if (!Problem.empty()) return Fail(std::move(Problem));
+    }
+    return Edge(F, Fields, Number);
+}
+
+bool EdgeListFormat::Edge(const Field* F, std::size_t Count, std::uint64_t Number)
+{
     if (Count == 1) return Fail("an edge needs two vertices: 'u v' or 'u v w'");
     if (Count > 3) return Fail("more than three fields: an edge is 'u v' or 'u v w'");
     VertexField S;

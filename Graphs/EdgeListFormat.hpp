@@ -30,6 +30,7 @@ public:
     };
 
 private:
+    bool Edge(const Field* F, std::size_t Count, std::uint64_t Number);
     bool Vertex(const Field& F, VertexField& V);
 };
 

@@ -109,16 +109,8 @@ WeightRead Whole(const Decimal& D, bool RoundIt, std::int32_t& W)
 
 } // namespace
 
-WeightRead ReadWeight(std::string_view Field, const WeightRule& Rule, std::int32_t& W)
+WeightRead ReadRealWeight(std::string_view Field, const WeightRule& Rule, std::int32_t& W)
 {
-    WholeNumber N;
-    if (ReadWhole(Field, N)) { // the common case, without a copy
-        if (Rule.Scale > 1 && !N.Beyond) {
-            if (N.Magnitude > std::uint64_t{2147483648}) return WeightRead::Beyond;
-            N.Magnitude *= static_cast<std::uint64_t>(Rule.Scale);
-        }
-        return ToWeight(N, W) ? WeightRead::Taken : WeightRead::Beyond;
-    }
     Decimal D;
     if (!ReadDecimal(Field, D)) return WeightRead::NotNumber;
     if (Rule.Scale > 1 && !D.Digits.empty()) D.Digits = Times(D.Digits, Rule.Scale);

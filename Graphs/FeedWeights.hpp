@@ -12,6 +12,8 @@
 // decimal form (0.35 as "0.35"), so that the same weight reads the same from every format.
 #pragma once
 
+#include "FeedText.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,9 +27,21 @@ struct WeightRule {
     std::int64_t Scale = 0;
 };
 
-// A weight written as a whole number ([+-]digits) or a real ([+-]digits with an optional point,
-// a digit on one side of it at least, then an optional exponent e or E with optional sign).
-WeightRead ReadWeight(std::string_view Field, const WeightRule& Rule, std::int32_t& W);
+// A weight written as a real: [+-]digits with an optional point (a digit on one side of it at
+// least), then an optional exponent (e or E, an optional sign, digits).
+WeightRead ReadRealWeight(std::string_view Field, const WeightRule& Rule, std::int32_t& W);
+
+// A weight written as a whole number ([+-]digits), read here without a copy, or else as a real.
+inline WeightRead ReadWeight(std::string_view Field, const WeightRule& Rule, std::int32_t& W)
+{
+    WholeNumber N;
+    if (!ReadWhole(Field, N)) return ReadRealWeight(Field, Rule, W);
+    if (Rule.Scale > 1 && !N.Beyond) {
+        if (N.Magnitude > std::uint64_t{2147483648}) return WeightRead::Beyond;
+        N.Magnitude *= static_cast<std::uint64_t>(Rule.Scale);
+    }
+    return ToWeight(N, W) ? WeightRead::Taken : WeightRead::Beyond;
+}
 
 // A weight that a library read as a double. NaN is not a number.
 WeightRead WeightOfDouble(double Value, const WeightRule& Rule, std::int32_t& W);

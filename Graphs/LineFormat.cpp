@@ -57,16 +57,15 @@ bool LineFormat::ReadId(std::string_view Field, std::string_view Label, std::uin
     return true;
 }
 
-bool LineFormat::ReadWeight(std::string_view Field, std::string_view Label, std::int32_t& W)
+bool LineFormat::WeightFailed(std::string_view Field, std::string_view Label, WeightRead Got)
 {
-    const WeightRead Got = feed::ReadWeight(Field, Opt_.Weights, W);
-    return Got == WeightRead::Taken || Fail(WeightProblem(Label, Field, Got, Opt_.Weights));
+    return Fail(WeightProblem(Label, Field, Got, Opt_.Weights));
 }
 
-bool LineFormat::EdgeWeight(const std::string_view* Field, std::uint64_t Number, std::int32_t& W)
+// The first edge's weight, which decides whether the file is weighted, or one that --weighted
+// asks for, or one that differs from the first edge in having a weight or none.
+bool LineFormat::DecideWeight(const std::string_view* Field, std::uint64_t Number, std::int32_t& W)
 {
-    W = 0;
-    if (Opt_.Weighted == Choice::No) return true;
     const bool HasWeight = Field != nullptr;
     if (Opt_.Weighted == Choice::Yes && !HasWeight) return Fail("no weight, and --weighted asks for one on every edge");
     if (Opt_.Weighted == Choice::Default && FirstEdgeLine_ == 0) {
@@ -85,31 +84,27 @@ bool LineFormat::TooManyEdges()
     return Fail("more than 2147483647 edges");
 }
 
-bool LineFormat::Number(const VertexField& Field, std::int32_t& V)
+// An edge of a relabelled file, or of an edge list at its first name.
+bool LineFormat::AddRelabelled(const VertexField& S, const VertexField& Des, std::int32_t W)
 {
-    if (Relabel_) {
+    if (!Relabel_ && !SwitchToNames()) return false;
+    const auto Number = [this](const VertexField& Field, std::int32_t& V) {
         const bool Numbered = Field.Name.empty() ? Ids_.Number(Field.Id, MostVertices, V)
                                                  : Ids_.Name(Field.Name, MostVertices, V);
         return Numbered || Fail("more than 2147483647 vertices");
-    }
-    V = static_cast<std::int32_t>(Field.Id - Base_); // the reader checked the range
-    Largest_ = std::max<std::int64_t>(Largest_, V);
-    return true;
-}
-
-bool LineFormat::AddEdge(const VertexField& S, const VertexField& Des, std::int32_t W)
-{
-    if (!Relabel_ && (!S.Name.empty() || !Des.Name.empty()) && !SwitchToNames()) return false;
+    };
     std::int32_t A = 0;
     std::int32_t B = 0;
     if (!Number(S, A) || !Number(Des, B)) return false;
-    // Numbered as in the file, a left-out loop is the one place where an id can appear without
-    // an edge kept: an edge list that names a vertex later is numbered anew, and needs it.
-    if (!Relabel_ && !Declares_ && Graph_.LeftOutLoop(A, B)) {
-        if (!Graph_.Settle()) return TooManyEdges();
-        Loops_.push_back({Graph_.Edges.Size(), S.Id});
-    }
     return Graph_.Add(A, B, W, Line_) || TooManyEdges();
+}
+
+// A left-out loop of a file numbered as it stands: its id, where it stood among the edges kept.
+bool LineFormat::KeepLoop(std::uint64_t Id)
+{
+    if (!Graph_.Settle()) return TooManyEdges();
+    Loops_.push_back({Graph_.Edges.Size(), Id});
+    return true;
 }
 
 bool LineFormat::Settle()

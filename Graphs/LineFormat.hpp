@@ -17,6 +17,7 @@
 #include "FeedOptions.hpp"
 #include "VertexIds.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,15 +49,39 @@ protected:
     // A whole number of at most 64 bits, not negative; Label names it in a message.
     bool ReadId(std::string_view Field, std::string_view Label, std::uint64_t& Id);
     // A weight by the weight rule.
-    bool ReadWeight(std::string_view Field, std::string_view Label, std::int32_t& W);
+    bool ReadWeight(std::string_view Field, std::string_view Label, std::int32_t& W)
+    {
+        const WeightRead Got = feed::ReadWeight(Field, Opt_.Weights, W);
+        return Got == WeightRead::Taken || WeightFailed(Field, Label, Got);
+    }
+
     // The weight of an edge in a format whose first edge decides whether the file is weighted
     // (unless --weighted or --unweighted does): Field is the weight, or null when the edge on
     // line Number has none. W is 0 when no weight is taken.
-    bool EdgeWeight(const std::string_view* Field, std::uint64_t Number, std::int32_t& W);
+    bool EdgeWeight(const std::string_view* Field, std::uint64_t Number, std::int32_t& W)
+    {
+        W = 0;
+        if (Opt_.Weighted == Choice::No) return true;
+        if (Opt_.Weighted == Choice::Default && FirstEdgeLine_ != 0 && (Field != nullptr) == Weighted)
+            return Field == nullptr || ReadWeight(*Field, "weight", W);
+        return DecideWeight(Field, Number, W);
+    }
 
     // One edge, its ends by their ids in the file, already checked against the base and any
-    // declared count; names only in an edge list.
-    bool AddEdge(const VertexField& S, const VertexField& Des, std::int32_t W);
+    // declared count; names only in an edge list. Inline, as the numbered edge with both ends
+    // kept is the one that a file of millions of edges repeats.
+    bool AddEdge(const VertexField& S, const VertexField& Des, std::int32_t W)
+    {
+        if (Relabel_ || !S.Name.empty() || !Des.Name.empty()) return AddRelabelled(S, Des, W);
+        const auto A = static_cast<std::int32_t>(S.Id - Base_);
+        const auto B = static_cast<std::int32_t>(Des.Id - Base_);
+        Largest_ = std::max<std::int64_t>(Largest_, std::max(A, B));
+        // Numbered as in the file, a left-out loop is the one place where an id can appear
+        // without an edge kept: an edge list that names a vertex later is numbered anew, and
+        // needs it.
+        if (!Declares_ && Graph_.LeftOutLoop(A, B) && !KeepLoop(S.Id)) return false;
+        return Graph_.Add(A, B, W, Line_) || TooManyEdges();
+    }
     bool AddEdge(std::uint64_t S, std::uint64_t Des, std::int32_t W) { return AddEdge(VertexField{S, {}}, VertexField{Des, {}}, W); }
     // The edges left over once the file has ended.
     bool Settle();
@@ -70,7 +95,10 @@ protected:
     bool Relabel_;
 
 private:
-    bool Number(const VertexField& Field, std::int32_t& V);
+    bool WeightFailed(std::string_view Field, std::string_view Label, WeightRead Got);
+    bool DecideWeight(const std::string_view* Field, std::uint64_t Number, std::int32_t& W);
+    bool AddRelabelled(const VertexField& S, const VertexField& Des, std::int32_t W);
+    bool KeepLoop(std::uint64_t Id);
     bool TooManyEdges();
     bool SwitchToNames();
 
