@@ -31,7 +31,8 @@ const char* const UsageText =
     "      --source N                 add the source answer: vertex N, file numbering\n"
     "      --base 0|1                 an edge list's first vertex number (default 0)\n"
     "      --relabel                  number the vertices 0, 1, ... as they appear\n"
-    "      --map FILE                 with --relabel: write the ids' numbers to FILE\n"
+    "      --map=FILE                 with --relabel: write the ids' numbers to FILE\n"
+    "                                 (after '=' only; emptied when the run starts)\n"
     "  -h, --help                     show this help and exit\n"
     "      --version                  show the version and exit\n"
     "\n"
@@ -39,8 +40,9 @@ const char* const UsageText =
     "left out and counted on standard error. Exit status: 0 when the answers are\n"
     "written; 1 when a line cannot be read (FILE:LINE: on standard error, nothing on\n"
     "standard output), --source is not a vertex, memory runs out or an output cannot\n"
-    "be written; 2 for a bad option, a file that cannot be opened or read, or a --map\n"
-    "file that cannot be created.\n";
+    "be written whole; 2 for a bad option, a file that cannot be opened or read, or\n"
+    "a --map file that cannot be created or that is the input, or the file of\n"
+    "standard output or standard error.\n";
 
 enum OptionCode : int {
     OptFormat = 256,
@@ -64,7 +66,8 @@ const option LongOptions[] = {
     {"source", required_argument, nullptr, OptSource},
     {"base", required_argument, nullptr, OptBase},
     {"relabel", no_argument, nullptr, OptRelabel},
-    {"map", required_argument, nullptr, OptMap},
+    // Optional to getopt, so that "--map FILE" is refused instead of taking FILE as the map.
+    {"map", optional_argument, nullptr, OptMap},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptVersion},
     {nullptr, 0, nullptr, 0},
@@ -80,7 +83,7 @@ std::string OptionName(int Code)
 // An option that getopt_long did not take: "--name[=value]" unknown or ambiguous.
 std::string UnknownOption(std::string_view Arg)
 {
-    if (!Arg.starts_with("--")) return "unknown option '" + std::string(Arg) + "'";
+    if (!Arg.starts_with("--")) return "unrecognized option '" + std::string(Arg) + "'";
     const std::string_view Name = Arg.substr(2, Arg.find('=') - 2);
     std::string Matches;
     int Count = 0;
@@ -89,7 +92,7 @@ std::string UnknownOption(std::string_view Arg)
             Matches += (Count++ == 0 ? "--" : ", --") + std::string(O->name);
         }
     if (Count > 1) return "ambiguous option '" + std::string(Arg) + "' (" + Matches + ")";
-    return "unknown option '" + std::string(Arg) + "'";
+    return "unrecognized option '" + std::string(Arg) + "'";
 }
 
 } // namespace
@@ -146,15 +149,16 @@ Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::
             break;
         case OptRelabel: Opt.Relabel = true; break;
         case OptMap:
-            if (Value.empty()) return Bad("--map takes a file name");
+            if (Value.empty()) return Bad("option '--map' needs a file name after '=': --map=FILE");
             Opt.Map = Value;
             break;
-        case ':': return Bad("option '" + OptionName(optopt) + "' needs a value");
+        // The refusals in the words of the other programs (getopt's own).
+        case ':': return Bad("option '" + OptionName(optopt) + "' requires an argument");
         default: { // '?'
             const std::string_view Word = Argv[optind - 1];
             if (optopt != 0 && Word.starts_with("--"))
-                return Bad("option '" + OptionName(optopt) + "' takes no value");
-            if (optopt != 0) return Bad("unknown option '" + Shown(OptionName(optopt)) + "'");
+                return Bad("option '" + OptionName(optopt) + "' doesn't allow an argument");
+            if (optopt != 0) return Bad("invalid option -- '" + Shown(std::string(1, static_cast<char>(optopt))) + "'");
             return Bad(UnknownOption(Shown(Word)));
         }
         }

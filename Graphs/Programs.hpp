@@ -25,6 +25,7 @@
 
 #include "Console.hpp"
 #include "Graph.hpp"
+#include "RunFiles.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,8 +90,10 @@ const ProgramRow* FindProgram(std::string_view Name);
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options = {});
 
 // The whole program: Args are the arguments after its name; In, Out and Err its standard
-// streams. Gives the exit status.
-int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err);
+// streams, and Fds their descriptors for the checks of the paths (RunFiles.hpp). Gives the exit
+// status.
+int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err,
+    StandardFds Fds = {});
 
 // What a main does: RunCommand over the process's arguments and standard streams.
 int ProgramMain(const ProgramRow& Row, int Argc, char** Argv);
