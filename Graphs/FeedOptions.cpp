@@ -95,6 +95,43 @@ std::string UnknownOption(std::string_view Arg)
     return "unrecognized option '" + std::string(Arg) + "'";
 }
 
+// What getopt_long refused (Code ':' or '?'), in the words of the other programs (getopt's own);
+// Word is the word it was reading.
+std::string Refusal(int Code, std::string_view Word)
+{
+    if (Code == ':') return "option '" + OptionName(optopt) + "' requires an argument";
+    if (optopt != 0 && Word.starts_with("--")) return "option '" + OptionName(optopt) + "' doesn't allow an argument";
+    if (optopt != 0) return "invalid option -- '" + Shown(std::string(1, static_cast<char>(optopt))) + "'";
+    return UnknownOption(Shown(Word));
+}
+
+// The options that only together say what they mean.
+struct Given {
+    std::vector<std::string> Files;
+    bool Directed = false, Undirected = false, Weighted = false, Unweighted = false;
+};
+
+// Opt completed from what was given: the file, the kind of graph, the format from the file's
+// name; the problem when they do not go together.
+std::string Settle(const Given& G, Options& Opt)
+{
+    if (G.Files.size() > 1) return "one file at a time, not '" + Shown(G.Files[1]) + "' as well";
+    if (G.Files.size() == 1) Opt.File = G.Files[0];
+    if (G.Directed && G.Undirected) return "--directed and --undirected cannot go together";
+    if (G.Weighted && G.Unweighted) return "--weighted and --unweighted cannot go together";
+    if (G.Directed) Opt.Directed = Choice::Yes;
+    if (G.Undirected) Opt.Directed = Choice::No;
+    if (G.Weighted) Opt.Weighted = Choice::Yes;
+    if (G.Unweighted) Opt.Weighted = Choice::No;
+    if (!Opt.KindGiven) {
+        const std::string_view File = Opt.File;
+        Opt.Kind = File.ends_with(".gr") ? Format::Dimacs : File.ends_with(".mtx") ? Format::Mtx : Format::Edges;
+    }
+    if (Opt.BaseGiven && Opt.Kind != Format::Edges) return "--base applies to edge lists only";
+    if (!Opt.Map.empty() && !Opt.Relabel) return "--map goes with --relabel";
+    return {};
+}
+
 } // namespace
 
 Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::string& Problem)
@@ -106,13 +143,11 @@ Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::
     for (std::string& W : Words) Argv.push_back(W.data());
     Argv.push_back(nullptr);
     const int Argc = static_cast<int>(Words.size());
-
     const auto Bad = [&Problem](std::string Text) {
         Problem = std::move(Text);
         return Request::Bad;
     };
-    std::vector<std::string> Files;
-    bool Directed = false, Undirected = false, Weighted = false, Unweighted = false;
+    Given G;
     optind = 0; // a full restart of getopt's state, as the program may run more than once
     opterr = 0;
     // "-": every word in order, files as code 1 (so options may follow the file); ":": a
@@ -120,7 +155,7 @@ Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::
     for (int Code; (Code = getopt_long(Argc, Argv.data(), "-:h", LongOptions, nullptr)) != -1;) {
         const std::string_view Value = optarg ? optarg : "";
         switch (Code) {
-        case 1: Files.emplace_back(Value); break;
+        case 1: G.Files.emplace_back(Value); break;
         case 'h': return Request::Help;
         case OptVersion: return Request::Version;
         case OptFormat:
@@ -130,10 +165,10 @@ Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::
             else if (Value == "mtx") Opt.Kind = Format::Mtx;
             else return Bad("--format takes edges, dimacs or mtx, not '" + Shown(Value) + "'");
             break;
-        case OptDirected: Directed = true; break;
-        case OptUndirected: Undirected = true; break;
-        case OptWeighted: Weighted = true; break;
-        case OptUnweighted: Unweighted = true; break;
+        case OptDirected: G.Directed = true; break;
+        case OptUndirected: G.Undirected = true; break;
+        case OptWeighted: G.Weighted = true; break;
+        case OptUnweighted: G.Unweighted = true; break;
         case OptSource: {
             WholeNumber N;
             if (!ReadWhole(Value, N) || N.Negative || N.Beyond)
@@ -152,34 +187,12 @@ Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::
             if (Value.empty()) return Bad("option '--map' needs a file name after '=': --map=FILE");
             Opt.Map = Value;
             break;
-        // The refusals in the words of the other programs (getopt's own).
-        case ':': return Bad("option '" + OptionName(optopt) + "' requires an argument");
-        default: { // '?'
-            const std::string_view Word = Argv[optind - 1];
-            if (optopt != 0 && Word.starts_with("--"))
-                return Bad("option '" + OptionName(optopt) + "' doesn't allow an argument");
-            if (optopt != 0) return Bad("invalid option -- '" + Shown(std::string(1, static_cast<char>(optopt))) + "'");
-            return Bad(UnknownOption(Shown(Word)));
-        }
+        default: return Bad(Refusal(Code, Argv[optind - 1])); // ':' or '?'
         }
     }
-    for (int I = optind; I < Argc; ++I) Files.emplace_back(Argv[I]); // after "--"
-
-    if (Files.size() > 1) return Bad("one file at a time, not '" + Shown(Files[1]) + "' as well");
-    if (Files.size() == 1) Opt.File = Files[0];
-    if (Directed && Undirected) return Bad("--directed and --undirected cannot go together");
-    if (Weighted && Unweighted) return Bad("--weighted and --unweighted cannot go together");
-    if (Directed) Opt.Directed = Choice::Yes;
-    if (Undirected) Opt.Directed = Choice::No;
-    if (Weighted) Opt.Weighted = Choice::Yes;
-    if (Unweighted) Opt.Weighted = Choice::No;
-    if (!Opt.KindGiven) {
-        const std::string_view File = Opt.File;
-        Opt.Kind = File.ends_with(".gr") ? Format::Dimacs : File.ends_with(".mtx") ? Format::Mtx : Format::Edges;
-    }
-    if (Opt.BaseGiven && Opt.Kind != Format::Edges) return Bad("--base applies to edge lists only");
-    if (!Opt.Map.empty() && !Opt.Relabel) return Bad("--map goes with --relabel");
-    return Request::Convert;
+    for (int I = optind; I < Argc; ++I) G.Files.emplace_back(Argv[I]); // after "--"
+    std::string Wrong = Settle(G, Opt);
+    return Wrong.empty() ? Request::Convert : Bad(std::move(Wrong));
 }
 
 std::string_view Usage()

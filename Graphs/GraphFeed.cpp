@@ -536,6 +536,35 @@ std::string LeftOut(std::uint64_t Repeats, std::uint64_t Loops)
     return Text + "\n";
 }
 
+// Writes the dialogue's answers: the counts, the two flags, the edges and the source when there
+// is one. 0, or 1 when they could not be written whole (reported).
+int WriteAnswers(const Converter& C, bool HasSource, std::int32_t Source, ByteSink& Out, ByteSink& Err)
+{
+    {
+        Writer W(Out);
+        W.Number(C.VertexCount(), '\n');
+        W.Number(C.Edges.Size(), '\n');
+        W.Number(C.Directed ? 1 : 0, '\n');
+        W.Number(C.Weighted ? 1 : 0, '\n');
+        if (C.Weighted) {
+            C.Edges.ForEach([&W](const FeedEdge& E) {
+                W.Number(E.S, ' ');
+                W.Number(E.Des, ' ');
+                W.Number(E.W, '\n');
+            });
+        } else {
+            C.Edges.ForEach([&W](const FeedEdge& E) {
+                W.Number(E.S, ' ');
+                W.Number(E.Des, '\n');
+            });
+        }
+        if (HasSource) W.Number(Source, '\n');
+    }
+    if (Out.Error() == 0) return 0;
+    Say(Err, WriteErrorLine("graphfeed", "", Out.Error()));
+    return 1;
+}
+
 int Convert(const Options& Opt, const std::string& Name, RunFiles& Files, ByteSource& In, ByteSink& Out, ByteSink& Err)
 {
     Converter C(Opt);
@@ -570,30 +599,7 @@ int Convert(const Options& Opt, const std::string& Name, RunFiles& Files, ByteSo
     if (!Opt.Map.empty())
         if (const int Status = WriteMap(Opt, C, Files, Err); Status != 0) return Status;
 
-    {
-        Writer W(Out);
-        W.Number(Vertices, '\n');
-        W.Number(C.Edges.Size(), '\n');
-        W.Number(C.Directed ? 1 : 0, '\n');
-        W.Number(C.Weighted ? 1 : 0, '\n');
-        if (C.Weighted) {
-            C.Edges.ForEach([&W](const FeedEdge& E) {
-                W.Number(E.S, ' ');
-                W.Number(E.Des, ' ');
-                W.Number(E.W, '\n');
-            });
-        } else {
-            C.Edges.ForEach([&W](const FeedEdge& E) {
-                W.Number(E.S, ' ');
-                W.Number(E.Des, '\n');
-            });
-        }
-        if (Opt.HasSource) W.Number(Source, '\n');
-    }
-    if (Out.Error() != 0) {
-        Say(Err, WriteErrorLine("graphfeed", "", Out.Error()));
-        return 1;
-    }
+    if (const int Status = WriteAnswers(C, Opt.HasSource, Source, Out, Err); Status != 0) return Status;
     if (C.Repeats > 0 || C.Loops > 0) Say(Err, LeftOut(C.Repeats, C.Loops));
     return 0;
 }

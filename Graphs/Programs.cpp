@@ -210,10 +210,16 @@ int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, 
         Status = RunProgram(Row, *Run, Options);
         Run->Flush();
     }
+    // What a file's sink could not write, else what its closing could not keep.
+    auto Lost = [&Files](const FdSink& Sink, std::size_t Index) {
+        return Sink.Error() != 0 ? Sink.Error() : Files.CloseOutput(Index);
+    };
     bool Failed = ReportWriteError(Io.Err(), Row.Name, "", Io.Out().Error());
-    if (TraceFile) Failed = ReportWriteError(Io.Err(), Row.Name, Line.TracePath, TraceSink.Error() != 0 ? TraceSink.Error() : Files.CloseOutput(0)) || Failed;
-    else if (Line.Trace) Failed = Io.Err().Error() != 0 || Failed; // the trace on standard error: the status alone can say it
-    if (!Line.DotPath.empty()) Failed = ReportWriteError(Io.Err(), Row.Name, Line.DotPath, DotSink.Error() != 0 ? DotSink.Error() : Files.CloseOutput(TraceFile ? 1 : 0)) || Failed;
+    if (TraceFile) Failed = ReportWriteError(Io.Err(), Row.Name, Line.TracePath, Lost(TraceSink, 0)) || Failed;
+    // The trace on standard error that failed: the status alone can say so.
+    else if (Line.Trace) Failed = Io.Err().Error() != 0 || Failed;
+    if (!Line.DotPath.empty())
+        Failed = ReportWriteError(Io.Err(), Row.Name, Line.DotPath, Lost(DotSink, TraceFile ? 1 : 0)) || Failed;
     return Failed ? 1 : Status;
 }
 

@@ -111,7 +111,9 @@ void SetUpStream(int Fd, const StreamSetup& Setup, int Pipe)
     int From = -1;
     switch (Setup.How) {
     case Kind::Captured: From = Pipe; break;
-    case Kind::File: From = Fd == STDIN_FILENO ? ::open(Setup.Path.c_str(), O_RDONLY) : ::open(Setup.Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666); break;
+    case Kind::File:
+        From = ::open(Setup.Path.c_str(), Fd == STDIN_FILENO ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        break;
     case Kind::Device: From = ::open(Setup.Path.c_str(), O_WRONLY); break;
     case Kind::Closed: ::close(Fd); return;
     case Kind::LikeOut: From = STDOUT_FILENO; break;
