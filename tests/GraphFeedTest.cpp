@@ -572,6 +572,7 @@ TEST(Graphfeed, HelpAndVersion)
         EXPECT_EQ(Got.Status, 0);
         EXPECT_TRUE(Got.Out.starts_with("Usage: graphfeed [OPTION]... [FILE]\n")) << Got.Out;
         EXPECT_NE(Got.Out.find("--relabel"), std::string::npos);
+        EXPECT_NE(Got.Out.find("--map=FILE"), std::string::npos);
         EXPECT_EQ(Got.Err, "");
     }
     const FeedRun Version = Feed({"--version"});
