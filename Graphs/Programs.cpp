@@ -169,34 +169,63 @@ void Say(ByteSink& Err, std::string_view Text)
     Err.Write(Text.data(), Text.size());
 }
 
-// The output files of a run as RunFiles takes them: the trace's, then the picture's.
-std::vector<OutputFile> OutputsOf(const CommandLine& Line)
-{
-    std::vector<OutputFile> Outputs;
-    if (!Line.TracePath.empty()) Outputs.push_back({"the trace's file", Line.TracePath});
-    if (!Line.DotPath.empty()) Outputs.push_back({"the picture's file", Line.DotPath});
-    return Outputs;
-}
+// The output files that the command line asks for, in the order given to RunFiles, each with
+// its sink once they are open.
+class OutputFiles {
+public:
+    explicit OutputFiles(const CommandLine& Line)
+    {
+        Trace_ = Add("the trace's file", Line.TracePath);
+        Dot_ = Add("the picture's file", Line.DotPath);
+    }
+    const std::vector<OutputFile>& Files() const { return Files_; }
 
-// Reports an output that could not be written whole, on a line of its own; true when one
-// could not.
-bool ReportWriteError(LineSink& Err, std::string_view Name, std::string_view Path, int Error)
-{
-    if (Error != 0) Err.WriteOnALine(WriteErrorLine(Name, Path, Error));
-    return Error != 0;
-}
+    // A sink on each file that Files has opened.
+    void Open(const RunFiles& Files)
+    {
+        for (std::size_t I = 0; I < Files_.size(); ++I) Sinks_.emplace_back(Files.OutputFd(I));
+    }
+    FdSink* Trace() { return Trace_ < Sinks_.size() ? &Sinks_[Trace_] : nullptr; }
+    FdSink* Dot() { return Dot_ < Sinks_.size() ? &Sinks_[Dot_] : nullptr; }
+
+    // Closes every file and reports, on a line of its own, each that could not be written whole
+    // (what its sink could not write, else what closing it could not keep); true when one could not.
+    bool Report(RunFiles& Files, LineSink& Err, std::string_view Name)
+    {
+        bool Failed = false;
+        for (std::size_t I = 0; I < Sinks_.size(); ++I) {
+            int Error = Sinks_[I].Error() != 0 ? Sinks_[I].Error() : Files.CloseOutput(I);
+            if (Error != 0) Err.WriteOnALine(WriteErrorLine(Name, Files_[I].Path, Error));
+            Failed = Failed || Error != 0;
+        }
+        return Failed;
+    }
+
+private:
+    static constexpr std::size_t None = SIZE_MAX;
+
+    std::size_t Add(std::string_view Role, const std::string& Path)
+    {
+        if (Path.empty()) return None;
+        Files_.push_back({Role, Path});
+        return Files_.size() - 1;
+    }
+
+    std::vector<OutputFile> Files_;
+    std::vector<FdSink> Sinks_;
+    std::size_t Trace_;
+    std::size_t Dot_;
+};
 
 // The run once its files are open: the dialogue, the algorithm and the listing over the
 // standard streams and the files, then the report of every output that could not be written.
-int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, StandardStreams& Io)
+int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, OutputFiles& Outputs, StandardStreams& Io)
 {
-    const bool TraceFile = !Line.TracePath.empty();
+    Outputs.Open(Files);
     FdSource FileSource(Files.InputFd());
-    FdSink TraceSink(TraceFile ? Files.OutputFd(0) : -1);
-    FdSink DotSink(Line.DotPath.empty() ? -1 : Files.OutputFd(TraceFile ? 1 : 0));
     ByteSource& Source = Line.InputPath.empty() ? Io.In() : FileSource;
-    ByteSink& TraceTo = TraceFile ? static_cast<ByteSink&>(TraceSink) : Io.Err();
-    RunOptions Options{Line.Quiet, Line.DotPath.empty() ? nullptr : &DotSink};
+    ByteSink& TraceTo = Outputs.Trace() != nullptr ? static_cast<ByteSink&>(*Outputs.Trace()) : Io.Err();
+    RunOptions Options{Line.Quiet, Outputs.Dot()};
     if (Line.Quiet && Io.Shared()) Io.Out().KeepOffLinesOf(&Io.Err());
 
     int Status = 0;
@@ -209,20 +238,15 @@ int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, 
             return 1;
         }
         Run->SetTrace(Trace.get());
-        if (Line.Trace && !TraceFile && Io.Shared()) Run->SetScreen(&Io.Err().End());
+        if (Line.Trace && &TraceTo == &Io.Err() && Io.Shared()) Run->SetScreen(&Io.Err().End());
         Status = RunProgram(Row, *Run, Options);
         Run->Flush();
     }
-    // What a file's sink could not write, else what its closing could not keep.
-    auto Lost = [&Files](const FdSink& Sink, std::size_t Index) {
-        return Sink.Error() != 0 ? Sink.Error() : Files.CloseOutput(Index);
-    };
-    bool Failed = ReportWriteError(Io.Err(), Row.Name, "", Io.Out().Error());
-    if (TraceFile) Failed = ReportWriteError(Io.Err(), Row.Name, Line.TracePath, Lost(TraceSink, 0)) || Failed;
-    // The trace on standard error that failed: the status alone can say so.
-    else if (Line.Trace) Failed = Io.Err().Error() != 0 || Failed;
-    if (!Line.DotPath.empty())
-        Failed = ReportWriteError(Io.Err(), Row.Name, Line.DotPath, Lost(DotSink, TraceFile ? 1 : 0)) || Failed;
+    bool Failed = Io.Out().Error() != 0;
+    if (Failed) Io.Err().WriteOnALine(WriteErrorLine(Row.Name, "", Io.Out().Error()));
+    // A trace on standard error that could not be written: only the status can say so.
+    Failed = (Line.Trace && &TraceTo == &Io.Err() && Io.Err().Error() != 0) || Failed;
+    Failed = Outputs.Report(Files, Io.Err(), Row.Name) || Failed;
     return Failed ? 1 : Status;
 }
 
@@ -245,12 +269,13 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
     }
     // Every path is checked before any output is created or emptied (RunFiles.hpp).
     RunFiles Files(Row.Name, Fds);
-    if (std::string Problem = Files.Open(Line.InputPath, OutputsOf(Line)); !Problem.empty()) {
+    OutputFiles Outputs(Line);
+    if (std::string Problem = Files.Open(Line.InputPath, Outputs.Files()); !Problem.empty()) {
         Say(Err, Problem);
         return 2;
     }
     StandardStreams Io(In, Out, Err, Fds);
-    return RunOnFiles(Row, Line, Files, Io);
+    return RunOnFiles(Row, Line, Files, Outputs, Io);
 }
 
 int ProgramMain(const ProgramRow& Row, int Argc, char** Argv)
