@@ -189,8 +189,9 @@ std::string RunFiles::OpenAll(const std::string& InputPath, const std::vector<Ou
             if (IsFifo(Path) != Fifos) continue;
             OutputFds_[I] = Fifos ? OpenFifo(Path) : OpenAbove(Path, O_WRONLY | O_CREAT | O_TRUNC);
             if (OutputFds_[I] >= 0) continue;
-            if (Fifos && errno == ENXIO) return Say("cannot write to '" + Path + "': no reader");
-            return Say("cannot " + std::string(Fifos ? "open '" : "create '") + Path + "': " + std::strerror(errno));
+            if (!Fifos) return Say("cannot create '" + Path + "': " + std::strerror(errno));
+            if (errno == ENXIO) return Say("cannot write to '" + Path + "': no reader");
+            return Say("cannot open '" + Path + "': " + std::strerror(errno));
         }
     }
     return {};

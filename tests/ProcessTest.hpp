@@ -1,5 +1,7 @@
 // Runs a built program as a real process: standard input from a byte string, both output
-// streams captured, an optional address-space limit.
+// streams captured, an optional address-space limit; or in a folder of its own, with each
+// standard stream set up as a shell sets it (a file, a device, a pipe, closed, 2>&1) and a time
+// limit.
 #pragma once
 
 #include <cstddef>
