@@ -507,8 +507,8 @@ int LineError(ByteSink& Err, const std::string& Name, std::uint64_t Line, const 
     return 1;
 }
 
-// Writes the --map file, open at Fd: "id number" a line. 0, or 1 when it could not be written
-// whole (reported).
+// Writes the --map file (output 0 of Files, open since the start): "id number" a line. 0, or 1
+// when it could not be written whole (reported).
 int WriteMap(const Options& Opt, const Converter& C, RunFiles& Files, ByteSink& Err)
 {
     FdSink Out(Files.OutputFd(0));
