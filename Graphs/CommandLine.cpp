@@ -19,7 +19,8 @@ constexpr option LongOptions[] = {
     {"quiet", no_argument, nullptr, 'q'},
     {"version", no_argument, nullptr, VersionOption},
     {"trace", optional_argument, nullptr, TraceOption},
-    {"dot", required_argument, nullptr, DotOption},
+    // Optional to getopt, so that "--dot FILE" is refused instead of taking FILE as the picture.
+    {"dot", optional_argument, nullptr, DotOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -48,6 +49,13 @@ std::string Refusal(char* const* Argv, int Index, int Option, bool MissingArgume
     if (MissingArgument) return "option '" + OptionName(Argv[Index]) + "' requires an argument";
     if (Option != 0) return "option '" + OptionName(Argv[Index]) + "' doesn't allow an argument";
     return "unrecognized option '" + std::string(Argv[Index]) + "'";
+}
+
+// An output option without its file: the file is taken only after '=', never from the next
+// word, which may be the input.
+std::string NeedsFile(std::string_view Option)
+{
+    return "option '" + std::string(Option) + "' needs a file name after '=': " + std::string(Option) + "=FILE";
 }
 
 } // namespace
@@ -84,11 +92,11 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
         case TraceOption:
             Line.Trace = true;
             Line.TracePath = optarg != nullptr ? optarg : "";
-            if (optarg != nullptr && Line.TracePath.empty()) Fail("option '--trace=' requires a file name");
+            if (optarg != nullptr && Line.TracePath.empty()) Fail(NeedsFile("--trace"));
             break;
         case DotOption:
-            Line.DotPath = optarg;
-            if (Line.DotPath.empty()) Fail("option '--dot' requires an argument");
+            Line.DotPath = optarg != nullptr ? optarg : "";
+            if (Line.DotPath.empty()) Fail(NeedsFile("--dot"));
             break;
         case ':':
             Fail(Refusal(Argv.data(), optind - 1, optopt, true));
@@ -151,8 +159,14 @@ std::string UsageText(const ProgramRow& Row)
     Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
     Status += "; 1 when the input ends before the dialogue is complete, ";
     Status += Row.AsksSource ? "the source index is out of range, " : "";
-    Status += "memory runs out or an output cannot be written; 2 for a usage error, a FILE that "
-              "cannot be read or a trace or picture file that cannot be created.";
+    Status += "memory runs out or an output (the trace on standard error too) cannot be written whole; 2 "
+              "for a usage error, a FILE that cannot be read, or a trace or picture file that cannot be "
+              "created or is refused.";
+    std::string Files = "An output option takes its FILE only after '=': --dot=FILE, never --dot FILE. An "
+                        "existing trace or picture file is emptied when the run starts, as > empties it. An "
+                        "output that is the input, the file that standard output or standard error goes to, "
+                        "or the other output's file is refused before any file is touched; a FIFO that no "
+                        "process reads is refused too.";
     return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
         "\n"
         "Options:\n"
@@ -162,7 +176,7 @@ std::string UsageText(const ProgramRow& Row)
         "  -h, --help          show this help and exit\n"
         "      --version       show the version and exit\n"
         "\n" +
-        Wrapped(Status);
+        Wrapped(Files) + "\n" + Wrapped(Status);
 }
 
 std::string VersionText(const ProgramRow& Row)

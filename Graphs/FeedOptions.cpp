@@ -45,7 +45,8 @@ const char* const UsageText =
     "      --base 0|1                 an edge list's first vertex number (default 0)\n"
     "      --relabel                  number the vertices 0, 1, ... as they appear\n"
     "                                 (always so when the file names them)\n"
-    "      --map FILE                 write each vertex's number and id to FILE\n"
+    "      --map=FILE                 write each vertex's number and id to FILE\n"
+    "                                 (after '=' only; emptied when the run starts)\n"
     "  -h, --help                     show this help and exit\n"
     "      --version                  show the version and exit\n"
     "\n"
@@ -53,9 +54,10 @@ const char* const UsageText =
     "left out and counted on standard error. Exit status: 0 when the answers are\n"
     "written; 1 when the file cannot be read as a graph (FILE:LINE: on standard\n"
     "error, nothing on standard output), --source is not a vertex, memory runs out\n"
-    "or an output cannot be written; 2 for a bad option, a file that cannot be\n"
-    "opened or read, a format this graphfeed was built without, or a --map file\n"
-    "that cannot be created.\n";
+    "or an output cannot be written whole; 2 for a bad option, a file that cannot\n"
+    "be opened or read, a format this graphfeed was built without, or a --map file\n"
+    "that cannot be created or that is the input, or the file of standard output\n"
+    "or standard error.\n";
 
 enum OptionCode : int {
     OptFormat = 256,
@@ -85,7 +87,8 @@ const option LongOptions[] = {
     {"source", required_argument, nullptr, OptSource},
     {"base", required_argument, nullptr, OptBase},
     {"relabel", no_argument, nullptr, OptRelabel},
-    {"map", required_argument, nullptr, OptMap},
+    // Optional to getopt, so that "--map FILE" is refused instead of taking FILE as the map.
+    {"map", optional_argument, nullptr, OptMap},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptVersion},
     {nullptr, 0, nullptr, 0},
@@ -120,7 +123,7 @@ std::string OptionName(int Code)
 // An option that getopt_long did not take: "--name[=value]" unknown or ambiguous.
 std::string UnknownOption(std::string_view Arg)
 {
-    if (!Arg.starts_with("--")) return "unknown option '" + std::string(Arg) + "'";
+    if (!Arg.starts_with("--")) return "unrecognized option '" + std::string(Arg) + "'";
     const std::string_view Name = Arg.substr(2, Arg.find('=') - 2);
     std::string Matches;
     int Count = 0;
@@ -129,7 +132,17 @@ std::string UnknownOption(std::string_view Arg)
             Matches += (Count++ == 0 ? "--" : ", --") + std::string(O->name);
         }
     if (Count > 1) return "ambiguous option '" + std::string(Arg) + "' (" + Matches + ")";
-    return "unknown option '" + std::string(Arg) + "'";
+    return "unrecognized option '" + std::string(Arg) + "'";
+}
+
+// What getopt_long refused (Code ':' or '?'), in the words of the other programs (getopt's own);
+// Word is the word it was reading.
+std::string Refusal(int Code, std::string_view Word)
+{
+    if (Code == ':') return "option '" + OptionName(optopt) + "' requires an argument";
+    if (optopt != 0 && Word.starts_with("--")) return "option '" + OptionName(optopt) + "' doesn't allow an argument";
+    if (optopt != 0) return "invalid option -- '" + Shown(std::string(1, static_cast<char>(optopt))) + "'";
+    return UnknownOption(Shown(Word));
 }
 
 // What the words said, before the checks that look at all of them together.
@@ -179,11 +192,11 @@ std::string TakeOption(int Code, std::string_view Value, Options& Opt, Words& Sa
         return {};
     case OptRelabel: Opt.Relabel = true; return {};
     case OptMap:
-        if (Value.empty()) return "--map takes a file name";
+        if (Value.empty()) return "option '--map' needs a file name after '=': --map=FILE";
         Opt.Map = Value;
         return {};
     }
-    return "unknown option '" + OptionName(Code) + "'";
+    return "unrecognized option '" + OptionName(Code) + "'";
 }
 
 // The checks of the options together, once the file and its format are known.
@@ -261,13 +274,8 @@ Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::
             return Request::Help;
         } else if (Code == OptVersion) {
             return Request::Version;
-        } else if (Code == ':') {
-            return Bad("option '" + OptionName(optopt) + "' needs a value");
-        } else if (Code == '?') {
-            const std::string_view Word = Argv[optind - 1];
-            if (optopt != 0 && Word.starts_with("--")) return Bad("option '" + OptionName(optopt) + "' takes no value");
-            if (optopt != 0) return Bad("unknown option '" + Shown(OptionName(optopt)) + "'");
-            return Bad(UnknownOption(Shown(Word)));
+        } else if (Code == ':' || Code == '?') {
+            return Bad(Refusal(Code, Argv[optind - 1]));
         } else if (std::string Wrong = TakeOption(Code, Value, Opt, Said); !Wrong.empty()) {
             return Bad(std::move(Wrong));
         }

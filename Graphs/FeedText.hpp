@@ -1,6 +1,6 @@
 // FeedText: the bytes of graphfeed's files: lines, fields, whole numbers and blocks of output.
 // Time: a look at each byte read, a copy of each byte written.
-// Memory: a block of ReadBlock and one of WriteBlock bytes; a message's text (Shown).
+// Memory: a block of ReadBlock and one of OutputBlock bytes; a message's text (Shown).
 //
 // Streams: the console's (ByteSource, ByteSink), whose errors tell a failed read from the end.
 // Lines: LineReader reads in blocks of ReadBlock bytes and cuts at line feeds; a line longer than
@@ -8,10 +8,10 @@
 // whatever the lines hold. Fields are cut at blanks, tabs, carriage returns, vertical tabs and
 // form feeds. Whole numbers are read by hand, in full and exactly, at any length (the magnitude
 // saturates past 64 bits); weights are read by FeedWeights. Writer gathers numbers in blocks of
-// WriteBlock bytes.
+// OutputBlock bytes.
 #pragma once
 
-#include "Console.hpp"
+#include "ByteStreams.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -25,7 +25,7 @@
 namespace graphs {
 
 inline constexpr std::size_t ReadBlock = std::size_t{1} << 20;
-inline constexpr std::size_t WriteBlock = std::size_t{1} << 20;
+inline constexpr std::size_t OutputBlock = std::size_t{1} << 20;
 
 namespace feed {
 
@@ -93,17 +93,17 @@ inline bool ToWeight(const WholeNumber& N, std::int32_t& W)
     return true;
 }
 
-// Numbers gathered in a block of WriteBlock bytes and handed to the sink a block at a time.
+// Numbers gathered in a block of OutputBlock bytes and handed to the sink a block at a time.
 class Writer {
 public:
-    explicit Writer(ByteSink& Sink) : Sink_(Sink), Buffer_(std::make_unique_for_overwrite<char[]>(WriteBlock)) {}
+    explicit Writer(ByteSink& Sink) : Sink_(Sink), Buffer_(std::make_unique_for_overwrite<char[]>(OutputBlock)) {}
     ~Writer() { Flush(); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
     template <typename T> void Number(T Value, char After)
     {
-        if (WriteBlock - Used_ < 24) Flush();
+        if (OutputBlock - Used_ < 24) Flush();
         char* const Begin = Buffer_.get() + Used_;
         auto [End, Ec] = std::to_chars(Begin, Begin + 23, Value);
         (void)Ec; // 24 bytes always hold a 64-bit number and its separator
@@ -114,7 +114,7 @@ public:
     // A number without a separator after it.
     template <typename T> void Digits(T Value)
     {
-        if (WriteBlock - Used_ < 24) Flush();
+        if (OutputBlock - Used_ < 24) Flush();
         char* const Begin = Buffer_.get() + Used_;
         auto [End, Ec] = std::to_chars(Begin, Begin + 24, Value);
         (void)Ec; // 24 bytes always hold a 64-bit number
@@ -124,8 +124,8 @@ public:
     void Text(std::string_view Bytes)
     {
         while (!Bytes.empty()) {
-            if (Used_ == WriteBlock) Flush();
-            const std::size_t Size = std::min(Bytes.size(), WriteBlock - Used_);
+            if (Used_ == OutputBlock) Flush();
+            const std::size_t Size = std::min(Bytes.size(), OutputBlock - Used_);
             std::memcpy(Buffer_.get() + Used_, Bytes.data(), Size);
             Used_ += Size;
             Bytes.remove_prefix(Size);
