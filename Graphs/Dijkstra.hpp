@@ -25,8 +25,9 @@
 //
 // Watching. The repairing search reports its steps to an observer (Observer.hpp), in this order:
 // HeapBuilt once, when every vertex is in the heap and the source at the top; then, for every
-// round, TakenFromHeap, one DistanceLowered for each neighbour the walk lowered, in list order,
-// and HeapRepaired once the heap is back in order (the vertex taken turns 'B' right after). The
+// round, TakenFromHeap, for each node of the list in list order one DistanceLowered (the
+// neighbour was lowered) or one NeighbourPassed (left alone, and why), and HeapRepaired once
+// the heap is back in order (the vertex taken turns 'B' right after). The
 // plain Dijkstra and DijkstraRepairStep are these with NullObserver; DijkstraLiteral is not
 // watched.
 #pragma once
@@ -98,6 +99,20 @@ struct DistanceLowered {
     std::int32_t W;
 };
 
+// Why U's walk left the neighbour V alone.
+enum class PassedBy : char {
+    Taken,    // V had left the heap already: the test does not apply
+    NotLower, // U.D + W did not lower V.D
+};
+
+// U's walk came to the neighbour V by an adjacency node of weight W and changed nothing.
+struct NeighbourPassed {
+    const Vertex& U;
+    const Vertex& V;
+    std::int32_t W;
+    PassedBy Why;
+};
+
 struct HeapRepaired {
     HeapView Heap;
 };
@@ -105,17 +120,22 @@ struct HeapRepaired {
 namespace detail {
 
 // The relaxation test over u's adjacency list; Lowered(v) and the observer are told of every
-// neighbour whose D the test lowered.
+// neighbour whose D the test lowered, the observer also of every other.
 template <typename OnLowered, typename Observer>
 void RelaxAdjacentNoting(Vertex& U, OnLowered&& Lowered, Observer&& Watch)
 {
     for (AdjNode* Pt = U.Adj; Pt != nullptr; Pt = Pt->Next) {
         Vertex* TempV = Pt->V;
-        if (TempV->Color != 'W') continue;
+        if (TempV->Color != 'W') {
+            Watch(NeighbourPassed{U, *TempV, Pt->W, PassedBy::Taken});
+            continue;
+        }
         std::int32_t Old = TempV->D;
         if (Relax(TempV->D, U.D, Pt->W)) {
             Lowered(*TempV);
             Watch(DistanceLowered{U, *TempV, Old, Pt->W});
+        } else {
+            Watch(NeighbourPassed{U, *TempV, Pt->W, PassedBy::NotLower});
         }
     }
 }

@@ -7,7 +7,9 @@
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
 #include "Listings.hpp"
+#include "PageWriter.hpp"
 #include "Picture.hpp"
+#include "StepLines.hpp"
 #include "Trace.hpp"
 
 #include <cerrno>
@@ -24,14 +26,15 @@ namespace graphs {
 namespace {
 
 constexpr std::string_view PathsHeader = "All data are as follows: \n";
+constexpr std::string_view NoRoomForPicture = "\nOut of memory: no room for the picture.\n";
 
-// Runs Search with the run's observers: its trace of type Steps when the console has a trace,
-// and its picture when it has one.
+// Runs Search with the run's observers: its trace of type Steps when the run has a trace or a
+// page, and its picture when it has one.
 template <typename Steps, typename Search>
 auto Watched(ProgramRun& Run, Search&& Go)
 {
     std::optional<Steps> Trace;
-    if (Run.Io.Trace() != nullptr) Trace.emplace(Run.Io, Run.G);
+    if (Run.Steps != nullptr) Trace.emplace(*Run.Steps, Run.G);
     return Go(ObserverPair<Steps, Picture>{Trace ? &*Trace : nullptr, Run.Drawing});
 }
 
@@ -110,16 +113,74 @@ const ProgramRow* FindProgram(std::string_view Name)
     return nullptr;
 }
 
+namespace {
+
+// The dialogue, netdump's traced (to the trace and the page) when it is watched.
+std::unique_ptr<Graph> ReadGraph(const ProgramRow& Row, Console& Io, const RunOptions& Options, PageWriter* Page)
+{
+    WriteBlock* PageSteps = Page != nullptr ? Page->Steps() : nullptr;
+    if (Row.Algorithm != nullptr || (Io.Trace() == nullptr && PageSteps == nullptr)) return MakeGraph(Io);
+    StepWriter Lines(Io, Io.Trace() != nullptr, Options.Format, PageSteps);
+    DialogueTrace Steps(Lines);
+    return MakeGraph(Io, Steps);
+}
+
+// What follows the listing (or the negative-cycle report): the picture, then the page. Gives the
+// status, Status unless the page could not be written.
+int WriteAfter(const ProgramRow& Row, Console& Io, const RunOptions& Options, const Graph& G, const Picture* Drawing,
+    PageWriter* Page, int Status)
+{
+    if (Drawing == nullptr) return Status;
+    Io.Flush(); // the listing first, then the picture
+    try {
+        if (Options.Dot != nullptr) Drawing->Write(*Options.Dot);
+        if (Page == nullptr) return Status;
+        std::string Why = Page->Finish(Row.Name, G, *Drawing);
+        if (Why.empty()) return Status;
+        Io.Message(Why);
+    } catch (const std::bad_alloc&) {
+        Io.Message(NoRoomForPicture);
+    }
+    return 1;
+}
+
+} // namespace
+
+namespace {
+
+// Sets up what watches Run once its graph and source are known: the lines of the trace and the
+// page, the picture. False when there is no memory for them.
+bool Watch(const ProgramRow& Row, ProgramRun& Run, PageWriter* Page, std::optional<StepWriter>& Lines,
+    std::unique_ptr<Picture>& Drawing)
+{
+    try {
+        if (Page != nullptr) Page->Begin(Run.G, Run.Source, Row.Drawn == PictureKind::Times);
+        if (Run.Options.Dot != nullptr || Page != nullptr) Drawing = std::make_unique<Picture>(Run.G, Row.Drawn, Row.Name);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    WriteBlock* PageSteps = Page != nullptr && Row.Algorithm != nullptr ? Page->Steps() : nullptr;
+    if (Run.Io.Trace() != nullptr || PageSteps != nullptr) Lines.emplace(Run.Io, Run.Io.Trace() != nullptr, Run.Options.Format, PageSteps);
+    Run.Steps = Lines ? &*Lines : nullptr;
+    Run.Drawing = Drawing.get();
+    return true;
+}
+
+} // namespace
+
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
 {
     Io.SetPrompts(!Options.Quiet);
-    std::unique_ptr<Graph> G;
-    if (Row.Algorithm == nullptr && Io.Trace() != nullptr) {
-        DialogueTrace Steps(Io);
-        G = MakeGraph(Io, Steps);
-    } else {
-        G = MakeGraph(Io);
+    std::unique_ptr<PageWriter> Page;
+    if (Options.Page.Sink != nullptr) {
+        try {
+            Page = std::make_unique<PageWriter>(Options.Page);
+        } catch (const std::bad_alloc&) {
+            Io.Message(NoRoomForPicture);
+            return 1;
+        }
     }
+    std::unique_ptr<Graph> G = ReadGraph(Row, Io, Options, Page.get());
     if (!G) return 1;
     ProgramRun Run{Io, *G, nullptr, Options};
     if (Row.AsksSource) {
@@ -127,23 +188,18 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         if (!AskSourceIndex(Io, *G, S)) return 1;
         Run.Source = G->V[S];
     }
+    std::optional<StepWriter> Lines;
     std::unique_ptr<Picture> Drawing;
-    if (Options.Dot != nullptr) {
-        try {
-            Drawing = std::make_unique<Picture>(*G, Row.Drawn, Row.Name, *Options.Dot);
-        } catch (const std::bad_alloc&) {
-            Io.Message("\nOut of memory: no room for the picture.\n");
-            return 1;
-        }
-        Run.Drawing = Drawing.get();
+    if (!Watch(Row, Run, Page.get(), Lines, Drawing)) {
+        Io.Message(NoRoomForPicture);
+        return 1;
     }
     switch (Row.Algorithm != nullptr ? Row.Algorithm(Run) : Outcome::Done) {
     case Outcome::Done:
         break;
     case Outcome::NegativeCycle:
         Io.Message("\nNegative cycle in the graph!");
-        if (Drawing) Drawing->Write();
-        return 0;
+        return WriteAfter(Row, Io, Options, *G, Drawing.get(), Page.get(), 0);
     case Outcome::OutOfMemory:
         Io.Message(Row.OutOfMemory);
         return 1;
@@ -153,11 +209,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     }
     Io.Text(Row.Header);
     Row.Print(Io, *G);
-    if (Drawing) {
-        Io.Flush(); // the listing first, then the picture
-        Drawing->Write();
-    }
-    return 0;
+    return WriteAfter(Row, Io, Options, *G, Drawing.get(), Page.get(), 0);
 }
 
 namespace {
@@ -280,7 +332,9 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
     FdSink DotSink(DotFile.Fd());
     ByteSource& Source = Line.InputPath.empty() ? In : FileSource;
     ByteSink& TraceTo = Line.TracePath.empty() ? Err : TraceSink;
-    RunOptions Options{Line.Quiet, Line.DotPath.empty() ? nullptr : &DotSink};
+    RunOptions Options;
+    Options.Quiet = Line.Quiet;
+    Options.Dot = Line.DotPath.empty() ? nullptr : &DotSink;
 
     int Status = 0;
     {

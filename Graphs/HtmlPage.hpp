@@ -1,0 +1,20 @@
+// HtmlPage: the page of a run as one self-contained HTML file: its template, style and script
+// (the files under Graphs/page, built into the program), the picture as inline SVG and the data.
+//
+// Time and memory: in proportion to the page's bytes; nothing is kept.
+//
+// The page needs nothing from elsewhere: no network, no font, no script or style of another file.
+// Its script reads the data from the element "run-data" and replays the steps (page.js).
+#pragma once
+
+#include "Console.hpp"
+
+#include <string_view>
+
+namespace graphs {
+
+// Writes the page of Program's run to Out: Svg is dot's output (its XML prologue is left out),
+// Data the page's data (PageData.hpp).
+void WriteHtmlPage(WriteBlock& Out, std::string_view Program, std::string_view Svg, std::string_view Data);
+
+} // namespace graphs
