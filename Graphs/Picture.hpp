@@ -31,6 +31,7 @@
 #pragma once
 
 #include "BellmanFord.hpp"
+#include "NegativeCycle.hpp"
 #include "BreadthFirstSearch.hpp"
 #include "Console.hpp"
 #include "Dijkstra.hpp"

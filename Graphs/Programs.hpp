@@ -69,7 +69,7 @@ struct ProgramRun {
     Picture* Drawing = nullptr;
 
     // True when the run has a trace, a page or a picture to tell its steps.
-    bool Watched() const { return Steps != nullptr || Drawing != nullptr; }
+    bool HasObservers() const { return Steps != nullptr || Drawing != nullptr; }
 };
 
 struct ProgramRow {

@@ -128,9 +128,9 @@ void HeapTrace::operator()(const DistanceLowered& E)
                            << " (W = " << Num{"w", E.W} << ")";
 }
 
-void HeapTrace::operator()(const NeighbourPassed& E)
+void HeapTrace::operator()(const NeighbourLeft& E)
 {
-    bool Taken = E.Why == PassedBy::Taken;
+    bool Taken = E.Taken;
     StepLine L(Io_, Taken ? "taken" : "kept");
     L << "  " << Vx{"v", E.V.V} << (Taken ? " already taken: " : " not lowered: ");
     Offered(L, E.U.D, E.W);

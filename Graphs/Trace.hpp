@@ -53,6 +53,7 @@
 #pragma once
 
 #include "BellmanFord.hpp"
+#include "NegativeCycle.hpp"
 #include "BreadthFirstSearch.hpp"
 #include "Console.hpp"
 #include "DepthFirstSearch.hpp"
@@ -83,7 +84,7 @@ public:
     void operator()(const HeapBuilt& E);
     void operator()(const TakenFromHeap& E);
     void operator()(const DistanceLowered& E);
-    void operator()(const NeighbourPassed& E);
+    void operator()(const NeighbourLeft& E);
     void operator()(const HeapRepaired& E);
 
 private:
