@@ -12,14 +12,16 @@ namespace graphs {
 
 namespace {
 
-enum LongOnly { VersionOption = 256, TraceOption, DotOption };
+enum LongOnly { VersionOption = 256, TraceOption, TraceFormatOption, DotOption, HtmlOption };
 
 constexpr option LongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"quiet", no_argument, nullptr, 'q'},
     {"version", no_argument, nullptr, VersionOption},
     {"trace", optional_argument, nullptr, TraceOption},
+    {"trace-format", required_argument, nullptr, TraceFormatOption},
     {"dot", required_argument, nullptr, DotOption},
+    {"html", required_argument, nullptr, HtmlOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -86,9 +88,18 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
             Line.TracePath = optarg != nullptr ? optarg : "";
             if (optarg != nullptr && Line.TracePath.empty()) Fail("option '--trace=' requires a file name");
             break;
+        case TraceFormatOption:
+            Line.JsonTrace = std::string_view(optarg) == "json";
+            if (!Line.JsonTrace && std::string_view(optarg) != "text")
+                Fail("invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json");
+            break;
         case DotOption:
             Line.DotPath = optarg;
             if (Line.DotPath.empty()) Fail("option '--dot' requires an argument");
+            break;
+        case HtmlOption:
+            Line.HtmlPath = optarg;
+            if (Line.HtmlPath.empty()) Fail("option '--html' requires an argument");
             break;
         case ':':
             Fail(Refusal(Argv.data(), optind - 1, optopt, true));
@@ -151,14 +162,19 @@ std::string UsageText(const ProgramRow& Row)
     Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
     Status += "; 1 when the input ends before the dialogue is complete, ";
     Status += Row.AsksSource ? "the source index is out of range, " : "";
-    Status += "memory runs out or an output cannot be written; 2 for a usage error, a FILE that "
-              "cannot be read or a trace or picture file that cannot be created.";
+    Status += "memory runs out, an output cannot be written or the page cannot be made; 2 for a "
+              "usage error, a FILE that cannot be read, a trace, picture or page file that cannot be "
+              "created, or --html without dot.";
     return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
         "\n"
         "Options:\n"
         "  -q, --quiet         write no prompts: the listing and the messages alone\n"
         "      --trace[=FILE]  write the algorithm's steps to FILE, or to standard error\n"
+        "      --trace-format=text|json\n"
+        "                      write the trace as text (the default) or as JSON Lines\n"
         "      --dot=FILE      write the final state as a Graphviz DOT graph to FILE\n"
+        "      --html=FILE     write a page that steps through the run to FILE (it needs\n"
+        "                      Graphviz's dot on PATH)\n"
         "  -h, --help          show this help and exit\n"
         "      --version       show the version and exit\n"
         "\n" +

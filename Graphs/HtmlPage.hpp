@@ -14,7 +14,8 @@
 namespace graphs {
 
 // Writes the page of Program's run to Out: Svg is dot's output (its XML prologue is left out),
-// Data the page's data (PageData.hpp).
-void WriteHtmlPage(WriteBlock& Out, std::string_view Program, std::string_view Svg, std::string_view Data);
+// Trace the text trace (a line a step, each line a link to its step), Data the page's data
+// (PageData.hpp).
+void WriteHtmlPage(WriteBlock& Out, std::string_view Program, std::string_view Svg, std::string_view Trace, std::string_view Data);
 
 } // namespace graphs

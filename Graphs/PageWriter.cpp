@@ -13,7 +13,10 @@ constexpr std::size_t QuickLayoutEdges = 150;
 
 } // namespace
 
-PageWriter::PageWriter(const PageOptions& Options) : Options_(Options), Block_(std::make_unique<WriteBlock>(Gathered_)) {}
+PageWriter::PageWriter(const PageOptions& Options)
+    : Options_(Options), Block_(std::make_unique<WriteBlock>(Gathered_)), TextBlock_(std::make_unique<WriteBlock>(GatheredText_))
+{
+}
 
 void PageWriter::Begin(const Graph& G, const Vertex* Source, bool Timed)
 {
@@ -29,7 +32,8 @@ void PageWriter::Begin(const Graph& G, const Vertex* Source, bool Timed)
 std::string PageWriter::Finish(std::string_view Name, const Graph& G, const Picture& Drawing)
 {
     Block_->Flush();
-    if (std::string Why = PageRefusal(G, Gathered_); !Why.empty()) return Why;
+    TextBlock_->Flush();
+    if (std::string Why = PageRefusal(G, Gathered_.Overflowed() ? Gathered_ : GatheredText_); !Why.empty()) return Why;
     StringSink Data;
     {
         auto Out = std::make_unique<WriteBlock>(Data);
@@ -44,7 +48,7 @@ std::string PageWriter::Finish(std::string_view Name, const Graph& G, const Pict
     Layout Laid = RunDot(Options_.DotPath, Dot.Text, G.E.size() > QuickLayoutEdges);
     if (!Laid.Done) return "\nNo page: " + Laid.Problem + "\n";
     auto Out = std::make_unique<WriteBlock>(*Options_.Sink);
-    WriteHtmlPage(*Out, Name, Laid.Svg, Data.Text);
+    WriteHtmlPage(*Out, Name, Laid.Svg, GatheredText_.Text(), Data.Text);
     return {};
 }
 

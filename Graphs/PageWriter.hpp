@@ -28,9 +28,10 @@ public:
     // Throws std::bad_alloc when its block cannot be had.
     explicit PageWriter(const PageOptions& Options);
 
-    // The block that takes the page's copy of the steps (StepLines.hpp); null once the graph is
-    // known to be beyond a page (Begin).
+    // The blocks that take the page's copies of the steps (StepLines.hpp), as JSON and as text;
+    // null once the graph is known to be beyond a page (Begin).
     WriteBlock* Steps() { return Keeping_ ? Block_.get() : nullptr; }
+    WriteBlock* Lines() { return Keeping_ ? TextBlock_.get() : nullptr; }
 
     // After the dialogue (and the source), before the algorithm: the vertices' starting values;
     // beyond the page's limits nothing more is kept.
@@ -43,7 +44,9 @@ public:
 private:
     PageOptions Options_;
     PageSteps Gathered_;
+    PageSteps GatheredText_;
     std::unique_ptr<WriteBlock> Block_;
+    std::unique_ptr<WriteBlock> TextBlock_;
     bool Keeping_ = true;
     bool Timed_ = false;
     const Vertex* Source_ = nullptr;

@@ -6,6 +6,7 @@
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
+#include "DotLayout.hpp"
 #include "Listings.hpp"
 #include "PageWriter.hpp"
 #include "Picture.hpp"
@@ -122,8 +123,9 @@ namespace {
 std::unique_ptr<Graph> ReadGraph(const ProgramRow& Row, Console& Io, const RunOptions& Options, PageWriter* Page)
 {
     WriteBlock* PageSteps = Page != nullptr ? Page->Steps() : nullptr;
+    WriteBlock* PageLines = Page != nullptr ? Page->Lines() : nullptr;
     if (Row.Algorithm != nullptr || (Io.Trace() == nullptr && PageSteps == nullptr)) return MakeGraph(Io);
-    StepWriter Lines(Io, Io.Trace() != nullptr, Options.Format, PageSteps);
+    StepWriter Lines(Io, Io.Trace() != nullptr, Options.Format, PageSteps, PageLines);
     DialogueTrace Steps(Lines);
     return MakeGraph(Io, Steps);
 }
@@ -162,8 +164,11 @@ bool Watch(const ProgramRow& Row, ProgramRun& Run, PageWriter* Page, std::option
     } catch (const std::bad_alloc&) {
         return false;
     }
-    WriteBlock* PageSteps = Page != nullptr && Row.Algorithm != nullptr ? Page->Steps() : nullptr;
-    if (Run.Io.Trace() != nullptr || PageSteps != nullptr) Lines.emplace(Run.Io, Run.Io.Trace() != nullptr, Run.Options.Format, PageSteps);
+    bool Paged = Page != nullptr && Row.Algorithm != nullptr;
+    WriteBlock* PageSteps = Paged ? Page->Steps() : nullptr;
+    WriteBlock* PageLines = Paged ? Page->Lines() : nullptr;
+    if (Run.Io.Trace() != nullptr || PageSteps != nullptr)
+        Lines.emplace(Run.Io, Run.Io.Trace() != nullptr, Run.Options.Format, PageSteps, PageLines);
     Run.Steps = Lines ? &*Lines : nullptr;
     Run.Drawing = Drawing.get();
     return true;
@@ -305,21 +310,35 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
         return ReportWriteError(Err, Row.Name, "", Out.Error()) ? 1 : 0;
     }
 
+    // The page needs dot, looked for before any file is touched.
+    RunOptions Options;
+    if (!Line.HtmlPath.empty()) {
+        Options.Page.DotPath = FindDot();
+        if (Options.Page.DotPath.empty()) {
+            Say(Err, std::string(Row.Name) + ": --html needs Graphviz's dot, and there is no dot on PATH\n");
+            return 2;
+        }
+    }
+
     // The file the run reads, then the ones it writes: all before the first prompt. The input
     // comes first, so that an input that cannot be read leaves no output file emptied, and an
-    // output file that is the input, or the other output, is refused before it is emptied.
+    // output file that is the input, or another output, is refused before it is emptied.
     RunFile InputFile;
     RunFile TraceFile;
     RunFile DotFile;
+    RunFile HtmlFile;
     if (!Line.InputPath.empty()) {
         if (int Error = InputFile.OpenToRead(Line.InputPath); Error != 0) {
             Say(Err, std::string(Row.Name) + ": " + Line.InputPath + ": " + std::strerror(Error) + "\n");
             return 2;
         }
     }
-    for (auto [File, Path] : {std::pair{&TraceFile, &Line.TracePath}, std::pair{&DotFile, &Line.DotPath}}) {
+    for (auto [File, Path] : {std::pair{&TraceFile, &Line.TracePath}, std::pair{&DotFile, &Line.DotPath}, std::pair{&HtmlFile, &Line.HtmlPath}}) {
         if (Path->empty()) continue;
-        std::string Clash = InputFile.Is(*Path) ? "the input FILE" : TraceFile.Is(*Path) ? "the trace's file" : "";
+        std::string Clash = InputFile.Is(*Path) ? "the input FILE"
+            : TraceFile.Is(*Path)               ? "the trace's file"
+            : DotFile.Is(*Path)                 ? "the picture's file"
+                                                : "";
         if (!Clash.empty()) {
             Say(Err, std::string(Row.Name) + ": '" + *Path + "' is also " + Clash + "\n" + TryHelp(Row.Name));
             return 2;
@@ -333,11 +352,13 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
     FdSource FileSource(InputFile.Fd());
     FdSink TraceSink(TraceFile.Fd());
     FdSink DotSink(DotFile.Fd());
+    FdSink HtmlSink(HtmlFile.Fd());
     ByteSource& Source = Line.InputPath.empty() ? In : FileSource;
     ByteSink& TraceTo = Line.TracePath.empty() ? Err : TraceSink;
-    RunOptions Options;
     Options.Quiet = Line.Quiet;
     Options.Dot = Line.DotPath.empty() ? nullptr : &DotSink;
+    Options.Format = Line.JsonTrace ? TraceFormat::Json : TraceFormat::Text;
+    Options.Page.Sink = Line.HtmlPath.empty() ? nullptr : &HtmlSink;
 
     int Status = 0;
     {
@@ -355,6 +376,7 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
     bool Failed = ReportWriteError(Err, Row.Name, "", Out.Error());
     Failed = ReportWriteError(Err, Row.Name, Line.TracePath, TraceSink.Error() != 0 ? TraceSink.Error() : TraceFile.Close()) || Failed;
     Failed = ReportWriteError(Err, Row.Name, Line.DotPath, DotSink.Error() != 0 ? DotSink.Error() : DotFile.Close()) || Failed;
+    Failed = ReportWriteError(Err, Row.Name, Line.HtmlPath, HtmlSink.Error() != 0 ? HtmlSink.Error() : HtmlFile.Close()) || Failed;
     return Failed ? 1 : Status;
 }
 

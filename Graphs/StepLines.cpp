@@ -7,6 +7,7 @@ StepLine::StepLine(StepWriter& W, std::string_view Event)
     ++W.Steps_;
     if (W.Trace_) Outs_[0] = Output{&W.Io_.TraceLine(), W.Format_ == TraceFormat::Json};
     if (W.PageSteps_ != nullptr) Outs_[1] = Output{W.PageSteps_, true};
+    if (W.PageLines_ != nullptr) Outs_[2] = Output{W.PageLines_, false};
     for (Output& O : Outs_) {
         if (O.Block == nullptr || !O.Json) continue;
         O.Block->Text("{\"step\":");

@@ -10,8 +10,8 @@
 // marker is 2000000000, lists are arrays, and every line ends with a line feed (JSON Lines).
 //
 // A StepWriter is where the lines of one run go: the run's trace (Console::TraceLine, in the
-// format asked for) and the page's copy of the steps (always JSON), either of which may be
-// absent. Keys and event names are plain ASCII words, so nothing in a line needs escaping.
+// format asked for) and the page's two copies of the steps (one JSON, one text), any of which may
+// be absent. Keys and event names are plain ASCII words, so nothing in a line needs escaping.
 #pragma once
 
 #include "Console.hpp"
@@ -24,10 +24,10 @@ namespace graphs {
 
 class StepWriter {
 public:
-    // Trace: whether the console's trace (Io.Trace()) takes the lines, in Format; PageSteps: the
-    // page's block, null for none.
-    StepWriter(Console& Io, bool Trace, TraceFormat Format, WriteBlock* PageSteps)
-        : Io_(Io), Trace_(Trace), Format_(Format), PageSteps_(PageSteps)
+    // Trace: whether the console's trace (Io.Trace()) takes the lines, in Format; PageSteps and
+    // PageLines: the page's blocks for the JSON and the text form, null for none.
+    StepWriter(Console& Io, bool Trace, TraceFormat Format, WriteBlock* PageSteps, WriteBlock* PageLines)
+        : Io_(Io), Trace_(Trace), Format_(Format), PageSteps_(PageSteps), PageLines_(PageLines)
     {
     }
 
@@ -37,6 +37,7 @@ private:
     bool Trace_;
     TraceFormat Format_;
     WriteBlock* PageSteps_;
+    WriteBlock* PageLines_;
     std::int64_t Steps_ = 0;
 };
 
@@ -94,7 +95,7 @@ private:
     void Key(WriteBlock& B, std::string_view Key);
     void ListSeparator(WriteBlock& B);
 
-    Output Outs_[2];
+    Output Outs_[3];
     bool ListFirst_ = true;
 };
 
