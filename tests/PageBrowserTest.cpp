@@ -94,6 +94,11 @@ struct PageRun {
     std::string Input; // the dialogue's answers, or "example" for examples/PROGRAM.txt
 };
 
+void PrintTo(const PageRun& P, std::ostream* Out)
+{
+    *Out << P.Name;
+}
+
 class BrowserPage : public testing::TestWithParam<PageRun> {};
 
 TEST_P(BrowserPage, ShowsEachStepAsTheTraceAndTheReplayGiveIt)
@@ -117,7 +122,8 @@ TEST_P(BrowserPage, ShowsEachStepAsTheTraceAndTheReplayGiveIt)
 
     nlohmann::json Parsed = nlohmann::json::parse(Data);
     std::vector<std::string> Lines;
-    for (std::size_t At = 0; At < TraceText.size(); At = TraceText.find('\n', At) + 1) Lines.push_back(TraceText.substr(At, TraceText.find('\n', At) - At));
+    for (std::size_t At = 0; At < TraceText.size(); At = TraceText.find('\n', At) + 1)
+        Lines.push_back(TraceText.substr(At, TraceText.find('\n', At) - At));
     const std::size_t Last = Lines.size();
     for (std::size_t Step : {std::size_t{0}, std::size_t{1}, Last / 2, Last}) {
         std::string Dom = DumpDom(Chromium, Folder, "file://" + Page + "#step=" + std::to_string(Step));
@@ -128,7 +134,7 @@ TEST_P(BrowserPage, ShowsEachStepAsTheTraceAndTheReplayGiveIt)
         EXPECT_EQ(Current, Step == 0 ? "" : Lines[Step - 1]);
         oracle::PageState State = oracle::ReplayPage(Parsed, Step);
         std::vector<std::vector<std::string>> Expected;
-        for (std::size_t V = 0; V < State.D.size(); ++V) Expected.push_back(oracle::TableRow(P.Row->Name == std::string_view("netdump") ? "netdump" : std::string(P.Row->Name), State, V));
+        for (std::size_t V = 0; V < State.D.size(); ++V) Expected.push_back(oracle::TableRow(std::string(P.Row->Name), State, V));
         EXPECT_EQ(TableRows(Dom), Expected);
     }
 }
