@@ -72,8 +72,10 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutTheDialogue)
 }
 
 struct UsageError {
+    const char* Name;
     std::vector<std::string> Args;
     const char* Line; // the line naming the problem
+    friend void PrintTo(const UsageError& E, std::ostream* Out) { *Out << testing::PrintToString(E.Args) << " -> " << E.Line; }
 };
 
 class UsageErrors : public testing::TestWithParam<UsageError> {};
@@ -91,19 +93,19 @@ TEST_P(UsageErrors, NameTheProblemAndPointToHelpBeforeAnyPrompt)
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors,
     testing::Values(
-        UsageError{{"--bogus"}, "unrecognized option '--bogus'"},
-        UsageError{{"-x"}, "invalid option -- 'x'"},
-        UsageError{{"--dot"}, "option '--dot' requires an argument"},
-        UsageError{{"--dot="}, "option '--dot' requires an argument"},
-        UsageError{{"--trace="}, "option '--trace=' requires a file name"},
-        UsageError{{"--help=yes"}, "option '--help' doesn't allow an argument"},
+        UsageError{"UnknownLongOption", {"--bogus"}, "unrecognized option '--bogus'"},
+        UsageError{"UnknownShortOption", {"-x"}, "invalid option -- 'x'"},
+        UsageError{"DotWithoutAFile", {"--dot"}, "option '--dot' requires an argument"},
+        UsageError{"DotWithAnEmptyFile", {"--dot="}, "option '--dot' requires an argument"},
+        UsageError{"TraceWithAnEmptyFile", {"--trace="}, "option '--trace=' requires a file name"},
+        UsageError{"HelpWithAnArgument", {"--help=yes"}, "option '--help' doesn't allow an argument"},
         // A bad character in a cluster after a long option is named as itself.
-        UsageError{{"--quiet", "-xq"}, "invalid option -- 'x'"},
-        UsageError{{"--help", "-qz"}, "invalid option -- 'z'"},
-        UsageError{{"a.txt", "b.txt"}, "extra operand 'b.txt'"},
-        UsageError{{"--dot=/nonexistent-folder/x.dot"}, "cannot create '/nonexistent-folder/x.dot': No such file or directory"},
-        UsageError{{"--trace=/nonexistent-folder/t.txt"}, "cannot create '/nonexistent-folder/t.txt': No such file or directory"}),
-    [](const testing::TestParamInfo<UsageError>& Info) { return "Row" + std::to_string(Info.index); });
+        UsageError{"BadLetterInAClusterAfterQuiet", {"--quiet", "-xq"}, "invalid option -- 'x'"},
+        UsageError{"BadLetterInAClusterAfterHelp", {"--help", "-qz"}, "invalid option -- 'z'"},
+        UsageError{"SecondFile", {"a.txt", "b.txt"}, "extra operand 'b.txt'"},
+        UsageError{"DotFileInAMissingFolder", {"--dot=/nonexistent-folder/x.dot"}, "cannot create '/nonexistent-folder/x.dot': No such file or directory"},
+        UsageError{"TraceFileInAMissingFolder", {"--trace=/nonexistent-folder/t.txt"}, "cannot create '/nonexistent-folder/t.txt': No such file or directory"}),
+    [](const testing::TestParamInfo<UsageError>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, AnOutputFileThatIsTheInputOrTheOtherOutputIsRefusedUntouched)
 {

@@ -35,8 +35,10 @@ std::vector<std::string> Tokens(std::string_view Input, std::size_t Chunk = SIZE
 }
 
 struct TokenCase {
+    const char* Name;
     const char* Input;
     std::vector<std::string> Expected;
+    friend void PrintTo(const TokenCase& C, std::ostream* Out) { *Out << testing::PrintToString(std::string(C.Input)); }
 };
 
 class TokenTable : public testing::TestWithParam<TokenCase> {};
@@ -51,17 +53,17 @@ TEST_P(TokenTable, CutsAndReads)
 
 INSTANTIATE_TEST_SUITE_P(Console, TokenTable,
     testing::Values(
-        TokenCase{"", {}},
-        TokenCase{" \t\r\n\v\f", {}},
-        TokenCase{"7", {"7"}},
-        TokenCase{"1 2\n3\r\n4\t5\v6\f7", {"1", "2", "3", "4", "5", "6", "7"}},
-        TokenCase{"+5 -0 007 -007", {"5", "0", "7", "-7"}},
-        TokenCase{"2147483647 -2147483648", {"2147483647", "-2147483648"}},
-        TokenCase{"2147483648 -2147483649 99999999999999999999999", {"?", "?", "?"}},
-        TokenCase{"0000000000000000000002147483647", {"2147483647"}},
-        TokenCase{"- + -- +-1 1- 1a a1 1.5 0x10 ,", {"?", "?", "?", "?", "?", "?", "?", "?", "?", "?"}},
-        TokenCase{"abc 4", {"?", "4"}}),
-    [](const testing::TestParamInfo<TokenCase>& Info) { return "Row" + std::to_string(Info.index); });
+        TokenCase{"Empty", "", {}},
+        TokenCase{"OnlyBlanks", " \t\r\n\v\f", {}},
+        TokenCase{"OneNumber", "7", {"7"}},
+        TokenCase{"EveryKindOfBlankBetween", "1 2\n3\r\n4\t5\v6\f7", {"1", "2", "3", "4", "5", "6", "7"}},
+        TokenCase{"SignsAndLeadingZeros", "+5 -0 007 -007", {"5", "0", "7", "-7"}},
+        TokenCase{"TheEndsOfTheRange", "2147483647 -2147483648", {"2147483647", "-2147483648"}},
+        TokenCase{"BeyondTheRange", "2147483648 -2147483649 99999999999999999999999", {"?", "?", "?"}},
+        TokenCase{"ManyLeadingZeros", "0000000000000000000002147483647", {"2147483647"}},
+        TokenCase{"NotNumbers", "- + -- +-1 1- 1a a1 1.5 0x10 ,", {"?", "?", "?", "?", "?", "?", "?", "?", "?", "?"}},
+        TokenCase{"AWordThenANumber", "abc 4", {"?", "4"}}),
+    [](const testing::TestParamInfo<TokenCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(Console, TokenWithNulByteIsNotANumber)
 {

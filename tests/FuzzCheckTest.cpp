@@ -31,8 +31,13 @@ TEST(Oracle, HasAFormForEveryProgramOfTheBuildAndNoOther)
 }
 
 struct CapCase {
+    const char* Name;
     const char* Input;
     const char* Fed;
+    friend void PrintTo(const CapCase& C, std::ostream* Out)
+    {
+        *Out << testing::PrintToString(std::string(C.Input)) << " -> " << testing::PrintToString(std::string(C.Fed));
+    }
 };
 
 class CapTable : public testing::TestWithParam<CapCase> {};
@@ -44,14 +49,14 @@ TEST_P(CapTable, RewritesOnlyTheFirstNumber)
 
 INSTANTIATE_TEST_SUITE_P(FuzzCheck, CapTable,
     testing::Values(
-        CapCase{"", ""},
-        CapCase{"4096 5000", "4096 5000"},
-        CapCase{"4097 5000", "1 5000"},
-        CapCase{"2000000000\n3", "1024\n3"},
-        CapCase{" \t+8192x 8193 9", " \t+8192x 1 9"},     // a token that is no number is passed by
-        CapCase{"99999999999 -5 7000", "99999999999 -5 7000"}, // -5 is the count
-        CapCase{"x\r\n2147483647", "x\r\n4095"}),
-    [](const testing::TestParamInfo<CapCase>& Info) { return "Row" + std::to_string(Info.index); });
+        CapCase{"Empty", "", ""},
+        CapCase{"AtTheCap", "4096 5000", "4096 5000"},
+        CapCase{"AboveTheCap", "4097 5000", "1 5000"},
+        CapCase{"TwoThousandMillion", "2000000000\n3", "1024\n3"},
+        CapCase{"AWordIsPassedBy", " \t+8192x 8193 9", " \t+8192x 1 9"},     // a token that is no number is passed by
+        CapCase{"ANegativeCountAfterANumberBeyond32Bits", "99999999999 -5 7000", "99999999999 -5 7000"}, // -5 is the count
+        CapCase{"TheLargestCountAfterAWord", "x\r\n2147483647", "x\r\n4095"}),
+    [](const testing::TestParamInfo<CapCase>& Info) { return std::string(Info.param.Name); });
 
 // A graph of 3 vertices, 2 undirected weighted edges, one of them refused once.
 constexpr std::string_view Graph3 = "3 2 0 1 0 1 5 0 3 2 1 7";
@@ -72,6 +77,7 @@ struct Fault {
     const char* Name;
     std::function<void(Transcript&)> Spoil;
     const char* Found; // part of the problem reported
+    friend void PrintTo(const Fault& F, std::ostream* Out) { *Out << F.Name << ", found as \"" << F.Found << '"'; }
 };
 
 class NetdumpFaults : public testing::TestWithParam<Fault> {};
@@ -174,6 +180,10 @@ struct WrongResult {
     const char* Right;  // a line of the right listing
     const char* Wrong;  // what it is changed to
     const char* Found;  // part of the problem reported
+    friend void PrintTo(const WrongResult& W, std::ostream* Out)
+    {
+        *Out << W.Row.Name << ": \"" << W.Right << "\" made \"" << W.Wrong << "\", found as \"" << W.Found << '"';
+    }
 };
 
 class WrongResults : public testing::TestWithParam<WrongResult> {};
@@ -247,6 +257,7 @@ struct WatchedFault {
     const char* Input;
     std::function<void(WatchedRun&)> Spoil;
     const char* Found; // part of the problem reported
+    friend void PrintTo(const WatchedFault& F, std::ostream* Out) { *Out << F.Row->Name << ": " << F.Name << ", found as \"" << F.Found << '"'; }
 };
 
 class WatchedFaults : public testing::TestWithParam<WatchedFault> {};

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <set>
+#include <string>
 
 namespace graphs::test {
 namespace {
@@ -87,6 +88,14 @@ struct RandomInsertions {
     std::int32_t Count;   // vertices
     std::int32_t Sources; // how many vertices the insertions start from
     int Insertions;
+    std::string Name() const
+    {
+        return std::to_string(Insertions) + "IntoTheListsOf" + std::to_string(Sources) + "Of" + std::to_string(Count) + "Vertices";
+    }
+    friend void PrintTo(const RandomInsertions& R, std::ostream* Out)
+    {
+        *Out << R.Insertions << " insertions into the lists of " << R.Sources << " of " << R.Count << " vertices";
+    }
 };
 
 class InsertAdjModel : public testing::TestWithParam<RandomInsertions> {};
@@ -114,7 +123,7 @@ TEST_P(InsertAdjModel, AgreesWithAWalkOfTheLists)
 INSTANTIATE_TEST_SUITE_P(InsertAdj, InsertAdjModel,
     testing::Values(RandomInsertions{400, 400, 3000}, RandomInsertions{60, 60, 20000},
         RandomInsertions{20000, 3, 6000}, RandomInsertions{3000, 2, 8000}),
-    [](const testing::TestParamInfo<RandomInsertions>& Info) { return "Row" + std::to_string(Info.index); });
+    [](const testing::TestParamInfo<RandomInsertions>& Info) { return Info.param.Name(); });
 
 // The runs that the prefetching walks ahead hop through are where a walk of the list finds them:
 // runs of 2, 4, 4, 8, 8, 16, 16, ... nodes up to 512, then of 512, for lists of every length up

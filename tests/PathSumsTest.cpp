@@ -10,11 +10,16 @@ constexpr std::int32_t Min = -2147483647 - 1;
 constexpr std::int32_t Marker = 2000000000;
 
 struct SumCase {
+    const char* Name;
     std::int32_t Target;
     std::int32_t From;
     std::int32_t W;
     bool Lowers;
     std::int32_t After;
+    friend void PrintTo(const SumCase& C, std::ostream* Out)
+    {
+        *Out << "D " << C.Target << " against " << C.From << " + " << C.W << (C.Lowers ? ": lowered to " : ": stays ") << C.After;
+    }
 };
 
 class SumTable : public testing::TestWithParam<SumCase> {};
@@ -30,17 +35,17 @@ TEST_P(SumTable, RelaxAndCanRelaxAgree)
 
 INSTANTIATE_TEST_SUITE_P(PathSums, SumTable,
     testing::Values(
-        SumCase{10, 3, 4, true, 7},                  // an ordinary sum
-        SumCase{7, 3, 4, false, 7},                  // an equal sum does not lower
-        SumCase{Marker, Marker, -2, true, Marker - 2},
-        SumCase{Marker, Marker, 0, false, Marker},
-        SumCase{Max, Marker, 147483647, false, Max}, // exactly the largest value: equal, no change
-        SumCase{Max, Marker, 147483648, false, Max}, // just above the range: never lowers
-        SumCase{Max, Max, Max, false, Max},
-        SumCase{Marker, Min, -1, true, Min},         // below the range: the least value
-        SumCase{Min, Min, Min, false, Min},
-        SumCase{0, Min, Max, true, -1}),
-    [](const testing::TestParamInfo<SumCase>& Info) { return "Row" + std::to_string(Info.index); });
+        SumCase{"OrdinarySum", 10, 3, 4, true, 7},
+        SumCase{"EqualSumDoesNotLower", 7, 3, 4, false, 7},
+        SumCase{"MarkerLoweredBelowItself", Marker, Marker, -2, true, Marker - 2},
+        SumCase{"MarkerPlusZero", Marker, Marker, 0, false, Marker},
+        SumCase{"ExactlyTheLargestValue", Max, Marker, 147483647, false, Max}, // equal: no change
+        SumCase{"JustAboveTheRange", Max, Marker, 147483648, false, Max},      // never lowers
+        SumCase{"LargestPlusLargest", Max, Max, Max, false, Max},
+        SumCase{"BelowTheRangeGivesTheLeast", Marker, Min, -1, true, Min},
+        SumCase{"LeastPlusLeast", Min, Min, Min, false, Min},
+        SumCase{"LeastPlusLargest", 0, Min, Max, true, -1}),
+    [](const testing::TestParamInfo<SumCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace graphs

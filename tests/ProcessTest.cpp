@@ -168,10 +168,12 @@ TEST(Memory, AHugeVertexCountFailsAtOnceWithoutALimit)
 
 // Each program's main runs its dialogue over the real standard streams.
 struct WiredRun {
+    const char* Name;
     const char* Path;
     const char* Input;
     int Status;
     const char* Out;
+    friend void PrintTo(const WiredRun& W, std::ostream* Out) { *Out << W.Path << " < " << testing::PrintToString(std::string(W.Input)); }
 };
 
 class MainOf : public testing::TestWithParam<WiredRun> {};
@@ -187,36 +189,36 @@ TEST_P(MainOf, WiresTheStandardStreams)
 
 INSTANTIATE_TEST_SUITE_P(Process, MainOf,
     testing::Values(
-        WiredRun{NETDUMP_PATH, "1 1 1 1 0 0 -4\n", 0,
+        WiredRun{"NetdumpSelfLoop", NETDUMP_PATH, "1 1 1 1 0 0 -4\n", 0,
             "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
             "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
             "All data are as follows: \n\nV0\nD(V0) = 0\nAdj(V0) =  V0 \n\nSource : V0\nDestination : V0\nWeight : -4\n"},
-        WiredRun{HEAPPATHS_PATH, "1 1 1 1 0 0 -4 0\n", 0,
+        WiredRun{"HeappathsSelfLoop", HEAPPATHS_PATH, "1 1 1 1 0 0 -4 0\n", 0,
             "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
             "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
             "Enter the source node index: All data are as follows: \n\nV0\nD(V0) = -4\nColor = 'B'\n"
             "Adj(V0) =  V0 (W = -4)\n"},
-        WiredRun{HEAPPATHS_PATH, "1 0 1 1 1\n", 1,
+        WiredRun{"HeappathsSourceOutOfRange", HEAPPATHS_PATH, "1 0 1 1 1\n", 1,
             "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
             "Weighted(1) or Unweighted(0): Enter the source node index: "},
-        WiredRun{LEVELWALK_PATH, "2 1 1 1 1 0 9 1\n", 0,
+        WiredRun{"LevelwalkFromV1", LEVELWALK_PATH, "2 1 1 1 1 0 9 1\n", 0,
             "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
             "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
             "Enter the source node index: All data are as follows: \n"
             "\nV0\nD(V0) = 1\nColor = 'B'\nAdj(V0) = \n"
             "\nV1\nD(V1) = 0\nColor = 'B'\nAdj(V1) =  V0 \n"
             "\nSource : V1\nDestination : V0\nWeight : 9\n"},
-        WiredRun{RELAXPATHS_PATH, "1 1 1 1 0 0 4 0\n", 0,
+        WiredRun{"RelaxpathsSelfLoop", RELAXPATHS_PATH, "1 1 1 1 0 0 4 0\n", 0,
             "How many vertices: Automatic numbering - 0 How many edges: Directed(1) or Undirected(0): "
             "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: \nEnter weight: "
             "Enter the source node index: All data are as follows: \n\nV0\nD(V0) = 0\nColor = 'W'\n"
             "Adj(V0) =  V0 (W = 4)\n"},
-        WiredRun{TIMEWALK_PATH, "2 1 1 0 1 0\n", 0,
+        WiredRun{"TimewalkTwoTrees", TIMEWALK_PATH, "2 1 1 0 1 0\n", 0,
             "How many vertices: Automatic numbering - 0 1 How many edges: Directed(1) or Undirected(0): "
             "Weighted(1) or Unweighted(0): \nEdge 1 \nEnter Source: \nEnter destination: "
             "\nAll dataas follows: \n\nV0\nD(V0) = 1\nF(V0) = 2\nColor = 'B'\nAdj(V0) = \n"
             "\nV1\nD(V1) = 3\nF(V1) = 4\nColor = 'B'\nAdj(V1) =  V0 \n"}),
-    [](const testing::TestParamInfo<WiredRun>& Info) { return "Row" + std::to_string(Info.index); });
+    [](const testing::TestParamInfo<WiredRun>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace graphs::test

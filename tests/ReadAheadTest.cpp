@@ -25,6 +25,16 @@ struct RandomDialogue {
     int Attempts;
     int Oddities; // one attempt in this many is out of range, a word, a repeat or a reverse
     bool Chain = false; // edges from each vertex to the next, in order, as in a chain
+    std::string Name() const
+    {
+        return std::string(Chain ? "Chain" : "Random") + (Directed ? "Directed" : "Undirected") + (Weighted ? "Weighted" : "Unweighted") +
+               std::to_string(Vertices) + "Vertices" + std::to_string(Attempts) + "AttemptsOneIn" + std::to_string(Oddities) + "Odd";
+    }
+    friend void PrintTo(const RandomDialogue& R, std::ostream* Out)
+    {
+        *Out << (R.Chain ? "chain, " : "random, ") << (R.Directed ? "directed, " : "undirected, ") << (R.Weighted ? "weighted, " : "unweighted, ")
+             << R.Vertices << " vertices, " << R.Attempts << " edge attempts, one in " << R.Oddities << " odd";
+    }
 };
 
 // The answers of a dialogue of R.Attempts edge attempts, with blanks of every kind between them;
@@ -104,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, ReadAheadModel,
         RandomDialogue{70000, false, true, 8000, 3},
         // Chains, on which the read-ahead rests and takes up its reading again.
         RandomDialogue{20000, true, true, 60000, 50, true}, RandomDialogue{30000, false, false, 60000, 200, true}),
-    [](const testing::TestParamInfo<RandomDialogue>& Info) { return "Row" + std::to_string(Info.index); });
+    [](const testing::TestParamInfo<RandomDialogue>& Info) { return Info.param.Name(); });
 
 } // namespace
 } // namespace graphs::test
