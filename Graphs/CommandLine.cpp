@@ -52,6 +52,13 @@ std::string Refusal(char* const* Argv, int Index, int Option, bool MissingArgume
     return "unrecognized option '" + std::string(Argv[Index]) + "'";
 }
 
+// --trace-format's argument, "text" or "json"; false for any other.
+bool ReadTraceFormat(std::string_view Argument, bool& Json)
+{
+    Json = Argument == "json";
+    return Json || Argument == "text";
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string>& Args)
@@ -89,9 +96,7 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
             if (optarg != nullptr && Line.TracePath.empty()) Fail("option '--trace=' requires a file name");
             break;
         case TraceFormatOption:
-            Line.JsonTrace = std::string_view(optarg) == "json";
-            if (!Line.JsonTrace && std::string_view(optarg) != "text")
-                Fail("invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json");
+            if (!ReadTraceFormat(optarg, Line.JsonTrace)) Fail("invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json");
             break;
         case DotOption:
             Line.DotPath = optarg;

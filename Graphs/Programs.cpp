@@ -8,9 +8,8 @@
 #include "Dijkstra.hpp"
 #include "DotLayout.hpp"
 #include "Listings.hpp"
-#include "PageWriter.hpp"
 #include "Picture.hpp"
-#include "StepLines.hpp"
+#include "RunWatchers.hpp"
 #include "Trace.hpp"
 
 #include <cerrno>
@@ -27,7 +26,6 @@ namespace graphs {
 namespace {
 
 constexpr std::string_view PathsHeader = "All data are as follows: \n";
-constexpr std::string_view NoRoomForPicture = "\nOut of memory: no room for the picture.\n";
 
 // Runs Go with the run's observers: its trace of type Steps when the run has a trace or a page,
 // and its picture when it has one; with neither, NullObserver, so that a plain run is the
@@ -117,78 +115,12 @@ const ProgramRow* FindProgram(std::string_view Name)
     return nullptr;
 }
 
-namespace {
-
-// The dialogue, netdump's traced (to the trace and the page) when it is watched.
-std::unique_ptr<Graph> ReadGraph(const ProgramRow& Row, Console& Io, const RunOptions& Options, PageWriter* Page)
-{
-    WriteBlock* PageSteps = Page != nullptr ? Page->Steps() : nullptr;
-    WriteBlock* PageLines = Page != nullptr ? Page->Lines() : nullptr;
-    if (Row.Algorithm != nullptr || (Io.Trace() == nullptr && PageSteps == nullptr)) return MakeGraph(Io);
-    StepWriter Lines(Io, Io.Trace() != nullptr, Options.Format, PageSteps, PageLines);
-    DialogueTrace Steps(Lines);
-    return MakeGraph(Io, Steps);
-}
-
-// What follows the listing (or the negative-cycle report): the picture, then the page. Gives the
-// status, Status unless the page could not be written.
-int WriteAfter(const ProgramRow& Row, Console& Io, const RunOptions& Options, const Graph& G, const Picture* Drawing,
-    PageWriter* Page, int Status)
-{
-    if (Drawing == nullptr) return Status;
-    Io.Flush(); // the listing first, then the picture
-    try {
-        if (Options.Dot != nullptr) Drawing->Write(*Options.Dot);
-        if (Page == nullptr) return Status;
-        std::string Why = Page->Finish(Row.Name, G, *Drawing);
-        if (Why.empty()) return Status;
-        Io.Message(Why);
-    } catch (const std::bad_alloc&) {
-        Io.Message(NoRoomForPicture);
-    }
-    return 1;
-}
-
-} // namespace
-
-namespace {
-
-// Sets up what watches Run once its graph and source are known: the lines of the trace and the
-// page, the picture. False when there is no memory for them.
-bool Watch(const ProgramRow& Row, ProgramRun& Run, PageWriter* Page, std::optional<StepWriter>& Lines,
-    std::unique_ptr<Picture>& Drawing)
-{
-    try {
-        if (Page != nullptr) Page->Begin(Run.G, Run.Source, Row.Drawn == PictureKind::Times);
-        if (Run.Options.Dot != nullptr || Page != nullptr) Drawing = std::make_unique<Picture>(Run.G, Row.Drawn, Row.Name);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    bool Paged = Page != nullptr && Row.Algorithm != nullptr;
-    WriteBlock* PageSteps = Paged ? Page->Steps() : nullptr;
-    WriteBlock* PageLines = Paged ? Page->Lines() : nullptr;
-    if (Run.Io.Trace() != nullptr || PageSteps != nullptr)
-        Lines.emplace(Run.Io, Run.Io.Trace() != nullptr, Run.Options.Format, PageSteps, PageLines);
-    Run.Steps = Lines ? &*Lines : nullptr;
-    Run.Drawing = Drawing.get();
-    return true;
-}
-
-} // namespace
-
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
 {
     Io.SetPrompts(!Options.Quiet);
-    std::unique_ptr<PageWriter> Page;
-    if (Options.Page.Sink != nullptr) {
-        try {
-            Page = std::make_unique<PageWriter>(Options.Page);
-        } catch (const std::bad_alloc&) {
-            Io.Message(NoRoomForPicture);
-            return 1;
-        }
-    }
-    std::unique_ptr<Graph> G = ReadGraph(Row, Io, Options, Page.get());
+    RunWatchers Watchers(Row, Io, Options);
+    if (!Watchers.Prepare()) return 1;
+    std::unique_ptr<Graph> G = Watchers.ReadGraph();
     if (!G) return 1;
     ProgramRun Run{Io, *G, nullptr, Options};
     if (Row.AsksSource) {
@@ -196,18 +128,13 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         if (!AskSourceIndex(Io, *G, S)) return 1;
         Run.Source = G->V[S];
     }
-    std::optional<StepWriter> Lines;
-    std::unique_ptr<Picture> Drawing;
-    if (!Watch(Row, Run, Page.get(), Lines, Drawing)) {
-        Io.Message(NoRoomForPicture);
-        return 1;
-    }
+    if (!Watchers.Watch(Run)) return 1;
     switch (Row.Algorithm != nullptr ? Row.Algorithm(Run) : Outcome::Done) {
     case Outcome::Done:
         break;
     case Outcome::NegativeCycle:
         Io.Message("\nNegative cycle in the graph!");
-        return WriteAfter(Row, Io, Options, *G, Drawing.get(), Page.get(), 0);
+        return Watchers.Finish(*G, 0);
     case Outcome::OutOfMemory:
         Io.Message(Row.OutOfMemory);
         return 1;
@@ -217,7 +144,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     }
     Io.Text(Row.Header);
     Row.Print(Io, *G);
-    return WriteAfter(Row, Io, Options, *G, Drawing.get(), Page.get(), 0);
+    return Watchers.Finish(*G, 0);
 }
 
 namespace {
@@ -297,6 +224,66 @@ bool ReportWriteError(ByteSink& Err, std::string_view Name, std::string_view Pat
 
 } // namespace
 
+namespace {
+
+// The files of a run: the one it reads, and the ones it writes.
+struct RunFiles {
+    RunFile Input;
+    RunFile Trace;
+    RunFile Dot;
+    RunFile Html;
+};
+
+// Opens the run's files, all before the first prompt; 0, or 2 after the message. The input comes
+// first, so that an input that cannot be read leaves no output file emptied, and an output file
+// that is the input, or another output, is refused before it is emptied.
+int OpenRunFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, ByteSink& Err)
+{
+    if (!Line.InputPath.empty()) {
+        if (int Error = Files.Input.OpenToRead(Line.InputPath); Error != 0) {
+            Say(Err, std::string(Row.Name) + ": " + Line.InputPath + ": " + std::strerror(Error) + "\n");
+            return 2;
+        }
+    }
+    const std::pair<RunFile*, const std::string*> Outputs[] = {
+        {&Files.Trace, &Line.TracePath}, {&Files.Dot, &Line.DotPath}, {&Files.Html, &Line.HtmlPath}};
+    for (auto [File, Path] : Outputs) {
+        if (Path->empty()) continue;
+        std::string Clash = Files.Input.Is(*Path) ? "the input FILE"
+            : Files.Trace.Is(*Path)               ? "the trace's file"
+            : Files.Dot.Is(*Path)                 ? "the picture's file"
+                                                  : "";
+        if (!Clash.empty()) {
+            Say(Err, std::string(Row.Name) + ": '" + *Path + "' is also " + Clash + "\n" + TryHelp(Row.Name));
+            return 2;
+        }
+        if (int Error = File->Create(*Path); Error != 0) {
+            Say(Err, std::string(Row.Name) + ": cannot create '" + *Path + "': " + std::strerror(Error) + "\n" + TryHelp(Row.Name));
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// The run on its console, with a trace block when one is asked for; the status.
+int RunOnConsole(const ProgramRow& Row, const CommandLine& Line, ByteSource& Source, ByteSink& Out, ByteSink& Err,
+    ByteSink& TraceTo, const RunOptions& Options)
+{
+    // The console and the trace each hold blocks; keep them off the stack.
+    std::unique_ptr<WriteBlock> Trace(Line.Trace ? new (std::nothrow) WriteBlock(TraceTo) : nullptr);
+    std::unique_ptr<Console> Io(new (std::nothrow) Console(Source, Out, Err));
+    if (!Io || (Line.Trace && !Trace)) {
+        Say(Err, "Out of memory.\n");
+        return 1;
+    }
+    Io->SetTrace(Trace.get());
+    int Status = RunProgram(Row, *Io, Options);
+    Io->Flush();
+    return Status;
+}
+
+} // namespace
+
 int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err)
 {
     CommandLine Line = ReadCommandLine(Row.Name, Args);
@@ -309,7 +296,6 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
         Out.Write(Text.data(), Text.size());
         return ReportWriteError(Err, Row.Name, "", Out.Error()) ? 1 : 0;
     }
-
     // The page needs dot, looked for before any file is touched.
     RunOptions Options;
     if (!Line.HtmlPath.empty()) {
@@ -319,64 +305,23 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
             return 2;
         }
     }
+    RunFiles Files;
+    if (int Status = OpenRunFiles(Row, Line, Files, Err); Status != 0) return Status;
 
-    // The file the run reads, then the ones it writes: all before the first prompt. The input
-    // comes first, so that an input that cannot be read leaves no output file emptied, and an
-    // output file that is the input, or another output, is refused before it is emptied.
-    RunFile InputFile;
-    RunFile TraceFile;
-    RunFile DotFile;
-    RunFile HtmlFile;
-    if (!Line.InputPath.empty()) {
-        if (int Error = InputFile.OpenToRead(Line.InputPath); Error != 0) {
-            Say(Err, std::string(Row.Name) + ": " + Line.InputPath + ": " + std::strerror(Error) + "\n");
-            return 2;
-        }
-    }
-    for (auto [File, Path] : {std::pair{&TraceFile, &Line.TracePath}, std::pair{&DotFile, &Line.DotPath}, std::pair{&HtmlFile, &Line.HtmlPath}}) {
-        if (Path->empty()) continue;
-        std::string Clash = InputFile.Is(*Path) ? "the input FILE"
-            : TraceFile.Is(*Path)               ? "the trace's file"
-            : DotFile.Is(*Path)                 ? "the picture's file"
-                                                : "";
-        if (!Clash.empty()) {
-            Say(Err, std::string(Row.Name) + ": '" + *Path + "' is also " + Clash + "\n" + TryHelp(Row.Name));
-            return 2;
-        }
-        if (int Error = File->Create(*Path); Error != 0) {
-            Say(Err, std::string(Row.Name) + ": cannot create '" + *Path + "': " + std::strerror(Error) + "\n" + TryHelp(Row.Name));
-            return 2;
-        }
-    }
-
-    FdSource FileSource(InputFile.Fd());
-    FdSink TraceSink(TraceFile.Fd());
-    FdSink DotSink(DotFile.Fd());
-    FdSink HtmlSink(HtmlFile.Fd());
-    ByteSource& Source = Line.InputPath.empty() ? In : FileSource;
-    ByteSink& TraceTo = Line.TracePath.empty() ? Err : TraceSink;
+    FdSource FileSource(Files.Input.Fd());
+    FdSink TraceSink(Files.Trace.Fd());
+    FdSink DotSink(Files.Dot.Fd());
+    FdSink HtmlSink(Files.Html.Fd());
     Options.Quiet = Line.Quiet;
     Options.Dot = Line.DotPath.empty() ? nullptr : &DotSink;
     Options.Format = Line.JsonTrace ? TraceFormat::Json : TraceFormat::Text;
     Options.Page.Sink = Line.HtmlPath.empty() ? nullptr : &HtmlSink;
+    int Status = RunOnConsole(Row, Line, Line.InputPath.empty() ? In : FileSource, Out, Err, Line.TracePath.empty() ? Err : TraceSink, Options);
 
-    int Status = 0;
-    {
-        // The console and the trace each hold blocks; keep them off the stack.
-        std::unique_ptr<WriteBlock> Trace(Line.Trace ? new (std::nothrow) WriteBlock(TraceTo) : nullptr);
-        std::unique_ptr<Console> Io(new (std::nothrow) Console(Source, Out, Err));
-        if (!Io || (Line.Trace && !Trace)) {
-            Say(Err, "Out of memory.\n");
-            return 1;
-        }
-        Io->SetTrace(Trace.get());
-        Status = RunProgram(Row, *Io, Options);
-        Io->Flush();
-    }
     bool Failed = ReportWriteError(Err, Row.Name, "", Out.Error());
-    Failed = ReportWriteError(Err, Row.Name, Line.TracePath, TraceSink.Error() != 0 ? TraceSink.Error() : TraceFile.Close()) || Failed;
-    Failed = ReportWriteError(Err, Row.Name, Line.DotPath, DotSink.Error() != 0 ? DotSink.Error() : DotFile.Close()) || Failed;
-    Failed = ReportWriteError(Err, Row.Name, Line.HtmlPath, HtmlSink.Error() != 0 ? HtmlSink.Error() : HtmlFile.Close()) || Failed;
+    Failed = ReportWriteError(Err, Row.Name, Line.TracePath, TraceSink.Error() != 0 ? TraceSink.Error() : Files.Trace.Close()) || Failed;
+    Failed = ReportWriteError(Err, Row.Name, Line.DotPath, DotSink.Error() != 0 ? DotSink.Error() : Files.Dot.Close()) || Failed;
+    Failed = ReportWriteError(Err, Row.Name, Line.HtmlPath, HtmlSink.Error() != 0 ? HtmlSink.Error() : Files.Html.Close()) || Failed;
     return Failed ? 1 : Status;
 }
 
