@@ -205,7 +205,7 @@ void Picture::WriteEdge(WriteBlock& Out, std::size_t K, bool Red, int Apart) con
     }
     Out.Text(Strokes[static_cast<int>(Look.How)]);
     if (Look.How == Stroke::Tree && G_.Dir == 0) Out.Text(Look.TowardsTail ? ", dir=back" : ", dir=forward");
-    if (Red) Out.Text(", color=red, fontcolor=red, penwidth=3");
+    if (Red) Out.Text(Look.How == Stroke::Tree ? ", color=red, fontcolor=red" : ", color=red, fontcolor=red, penwidth=2");
     Out.Text("];\n");
 }
 
