@@ -52,16 +52,21 @@ void WriteHtmlPage(WriteBlock& Out, std::string_view Program, std::string_view S
     std::size_t SvgStart = Svg.find("<svg");
     if (SvgStart != std::string_view::npos) Svg.remove_prefix(SvgStart);
     // The template's places, each "{{name}}", in the order they come; the trace is written as a
-    // list, everything else as it is.
+    // list, the scripts one after the other, everything else as it is.
     const std::pair<std::string_view, std::string_view> Places[] = {{"{{program}}", Program}, {"{{style}}", page::Style},
-        {"{{program}}", Program}, {"{{picture}}", Svg}, {"{{trace}}", {}}, {"{{data}}", Data}, {"{{script}}", page::Script}};
+        {"{{program}}", Program}, {"{{picture}}", Svg}, {"{{trace}}", {}}, {"{{data}}", Data}, {"{{script}}", {}}};
     std::string_view Rest = page::Template;
     for (const auto& [Mark, Text] : Places) {
         std::size_t At = Rest.find(Mark);
         if (At == std::string_view::npos) break;
         Out.Text(Rest.substr(0, At));
-        if (Mark == "{{trace}}") TraceItems(Out, Trace);
-        else Out.Text(Text);
+        if (Mark == "{{trace}}") {
+            TraceItems(Out, Trace);
+        } else if (Mark == "{{script}}") {
+            for (std::string_view Script : page::Scripts) Out.Text(Script);
+        } else {
+            Out.Text(Text);
+        }
         Rest.remove_prefix(At + Mark.size());
     }
     Out.Text(Rest);

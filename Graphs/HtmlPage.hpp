@@ -4,7 +4,8 @@
 // Time and memory: in proportion to the page's bytes; nothing is kept.
 //
 // The page needs nothing from elsewhere: no network, no font, no script or style of another file.
-// Its script reads the data from the element "run-data" and replays the steps (page.js).
+// Its script reads the data from the element "run-data" and replays the steps (page-replay.js,
+// page-draw.js and page-controls.js, in that order, in one script element).
 #pragma once
 
 #include "Console.hpp"

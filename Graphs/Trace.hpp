@@ -1,4 +1,7 @@
 // Trace: the steps of each program, one line a step, written to the run's trace as they happen.
+// Time: each line a copy of its bytes (a heap or queue line at most 32 entries), so a step costs in
+// proportion to what it changed.  Memory: RelaxationTrace 5 bytes a vertex (RelaxationRecord),
+// taken at construction; nothing else.
 //
 // Each class below is the observer (Observer.hpp) of one program's algorithm and turns its events
 // into lines (StepLines.hpp): text lines on the console's trace, or JSON objects with the same
@@ -45,11 +48,6 @@
 // sums lie below -2147483648" and "exact search in 64 bits: ..." [exact] follow. A negative cycle
 // is named from its lowest-numbered vertex on, with its total weight in 64 bits. timewalk's
 // second sight of an undirected edge reads "tree, seen again" or "back, seen again".
-//
-// Costs: each line is a copy of its bytes into the trace's block (and the page's); a heap or
-// queue line at most 32 entries, so a step costs in proportion to what it changed.
-// RelaxationTrace keeps 5 bytes a vertex (RelaxationRecord), taken at construction; nothing else
-// is allocated.
 #pragma once
 
 #include "BellmanFord.hpp"

@@ -1,174 +1,13 @@
-// The page's script: replays the run's steps (the JSON trace's objects in #run-data) to show the
-// state after any number of them: the picture, the data structure, the pseudocode line, the table
-// of vertices and the trace line. Step 0 is the state before the first line; the address follows
-// the step (#step=N). The meaning of each event is the one the checks replay (PageReplay).
+// The page's drawing: the state of a step (page-replay.js) shown as the picture, the data
+// structure, the pseudocode line, the table of vertices and the trace line.
 "use strict";
 
-(function () {
-  const Data = JSON.parse(document.getElementById("run-data").textContent);
+// The drawing of Data's steps; Draw(S, Scroll) shows the state S, scrolling the trace to its line
+// when Scroll is set.
+function MakeDrawing(Data) {
   const Marker = Data.marker;
-  const Steps = Data.steps;
   const Program = Data.program;
   const Timed = Program === "timewalk";
-
-  // ---- the edges, by the vertices they join ----------------------------------------------------
-
-  const EdgeByEnds = new Map();
-  for (const E of Data.edges) {
-    EdgeByEnds.set(E.s + ">" + E.des, E.edge);
-    if (!Data.directed) EdgeByEnds.set(E.des + ">" + E.s, E.edge);
-  }
-  // The number of the edge from U to V (either way in an undirected graph), 0 for none.
-  function EdgeOf(U, V) {
-    return EdgeByEnds.get(U + ">" + V) || 0;
-  }
-
-  // ---- the state after a number of steps -------------------------------------------------------
-
-  function Start() {
-    return {
-      At: 0,
-      D: Data.vertices.map((V) => V.d),
-      F: Data.vertices.map((V) => (V.f === undefined ? 0 : V.f)),
-      Color: Data.vertices.map((V) => V.color),
-      FromSource: Data.vertices.map(() => false),
-      Tree: new Map(), // vertex -> the edge that gave it its D (or its P)
-      Classes: new Map(), // edge -> its class (timewalk)
-      Accepted: new Set(), // netdump
-      Cycle: new Set(),
-      U: -1, // the vertex whose step is under way
-      Now: -1, // the vertex outlined
-      Edge: 0, // the edge highlighted
-      Round: 0,
-      Heap: null,
-      Queue: null,
-      Pass: 0,
-      Lowered: new Set(), // relaxpaths: the edges that lowered a distance in this pass
-      Clock: 0,
-      Open: [],
-      Line: 0, // the pseudocode line
-    };
-  }
-
-  // What each event does to the state, by program and event.
-  const Events = {
-    netdump: {
-      accepted: (S, E) => { S.Accepted.add(E.edge); S.Edge = E.edge; S.Line = 5; },
-      "out-of-range": (S) => { S.Edge = 0; S.Line = 3; },
-      repeated: (S) => { S.Edge = 0; S.Line = 4; },
-    },
-    heappaths: {
-      start: (S, E) => {
-        S.D.fill(Marker);
-        S.D[E.source] = E.d;
-        S.FromSource[E.source] = true;
-        S.Line = 1;
-      },
-      heap: (S, E) => {
-        S.Heap = E;
-        if (S.U >= 0) { S.Color[S.U] = "B"; S.Line = 8; } else { S.Line = 2; }
-        S.U = -1;
-        S.Edge = 0;
-      },
-      take: (S, E) => { S.U = E.u; S.Now = E.u; S.Round = E.round; S.Edge = 0; S.Line = 4; },
-      lower: (S, E) => {
-        S.D[E.v] = E.new;
-        S.Edge = EdgeOf(S.U, E.v);
-        S.Tree.set(E.v, S.Edge);
-        S.FromSource[E.v] = S.FromSource[S.U];
-        S.Line = 7;
-      },
-      taken: (S, E) => { S.Edge = EdgeOf(S.U, E.v); S.Line = 6; },
-      kept: (S, E) => { S.Edge = EdgeOf(S.U, E.v); S.Line = 6; },
-    },
-    levelwalk: {
-      start: (S, E) => {
-        S.Color.fill("W");
-        S.D.fill(Marker);
-        S.Color[E.source] = "G";
-        S.D[E.source] = E.d;
-        S.Line = 2;
-      },
-      queue: (S, E) => {
-        S.Queue = E;
-        if (S.U >= 0) { S.Color[S.U] = "B"; S.Line = 8; }
-        S.U = -1;
-        S.Edge = 0;
-      },
-      take: (S, E) => { S.U = E.u; S.Now = E.u; S.Round = E.round; S.Edge = 0; S.Line = 4; },
-      reach: (S, E) => {
-        S.Color[E.v] = "G";
-        S.D[E.v] = E.d;
-        S.Edge = EdgeOf(E.p, E.v);
-        S.Tree.set(E.v, S.Edge);
-        S.Line = 7;
-      },
-    },
-    relaxpaths: {
-      start: (S, E) => {
-        S.D.fill(Marker);
-        S.D[E.source] = E.d;
-        S.FromSource[E.source] = true;
-        S.Line = 1;
-      },
-      pass: (S, E) => { S.Pass = E.pass; S.Lowered = new Set(); S.Edge = 0; S.Now = -1; S.Line = 2; },
-      lower: (S, E) => {
-        S.D[E.des] = E.new;
-        S.Tree.set(E.des, E.edge);
-        S.FromSource[E.des] = S.FromSource[E.s];
-        S.Lowered.add(E.edge);
-        S.Edge = E.edge;
-        S.Now = E.des;
-        S.Line = 4;
-      },
-      passed: (S) => { S.Edge = 0; S.Now = -1; S.Line = 2; },
-      "check-none": (S) => { S.Pass = 0; S.Edge = 0; S.Now = -1; S.Line = 7; },
-      "check-found": (S, E) => { S.Pass = 0; S.Edge = E.edge; S.Now = E.des; S.Line = 6; },
-      exact: (S) => { S.Edge = 0; S.Line = 5; },
-      cycle: (S, E) => {
-        const Around = E.cycle || [];
-        for (let I = 0; I + 1 < Around.length; ++I) S.Cycle.add(EdgeOf(Around[I], Around[I + 1]));
-        S.Line = 6;
-      },
-    },
-    timewalk: {
-      discover: (S, E) => {
-        S.D[E.u] = E.time;
-        S.Color[E.u] = "G";
-        S.Clock = E.time;
-        S.Open.push(E.u);
-        if (E.from !== undefined) S.Tree.set(E.u, EdgeOf(E.from, E.u));
-        S.Now = E.u;
-        S.Edge = 0;
-        S.Line = 3;
-      },
-      edge: (S, E) => {
-        S.Edge = EdgeOf(E.u, E.v);
-        if (!S.Classes.has(S.Edge)) S.Classes.set(S.Edge, E.class);
-        S.Now = E.u;
-        S.Line = E.class === "tree" ? 5 : 4;
-      },
-      finish: (S, E) => {
-        S.F[E.u] = E.time;
-        S.Color[E.u] = "B";
-        S.Clock = E.time;
-        S.Open.pop();
-        S.Now = E.u;
-        S.Edge = 0;
-        S.Line = 6;
-      },
-    },
-  };
-
-  function Apply(S, Count) {
-    const Table = Events[Program];
-    for (; S.At < Count; ++S.At) {
-      const E = Steps[S.At];
-      const Do = Table[E.event];
-      if (Do) Do(S, E);
-    }
-    return S;
-  }
 
   // ---- what the page shows --------------------------------------------------------------------
 
@@ -238,7 +77,7 @@
     return E;
   }
 
-  function Shown(D) {
+  function ValueShown(D) {
     return D === Marker ? "\u221e" : String(D);
   }
 
@@ -256,8 +95,8 @@
       G.setAttribute("class", ["node", Colors[S.Color[I]], Unreached(S, I) ? "unreached" : "",
         S.Now === I ? "now" : ""].join(" ").trim());
       const Texts = G.querySelectorAll("text");
-      if (Program !== "netdump" && Texts.length > 1) Texts[1].textContent = "D = " + Shown(S.D[I]);
-      if (Timed && Texts.length > 2) Texts[2].textContent = "F = " + Shown(S.F[I]);
+      if (Program !== "netdump" && Texts.length > 1) Texts[1].textContent = "D = " + ValueShown(S.D[I]);
+      if (Timed && Texts.length > 2) Texts[2].textContent = "F = " + ValueShown(S.F[I]);
     });
     for (const E of Data.edges) {
       const G = document.getElementById("e" + E.edge);
@@ -316,7 +155,7 @@
       const Circle = document.createElementNS(Ns, "circle");
       Circle.setAttribute("cx", X); Circle.setAttribute("cy", Y); Circle.setAttribute("r", 15);
       Tree.appendChild(Circle);
-      for (const [Text, Dy] of [["V" + Entry[0], -2], [Shown(Entry[1]), 10]]) {
+      for (const [Text, Dy] of [["V" + Entry[0], -2], [ValueShown(Entry[1]), 10]]) {
         const Label = document.createElementNS(Ns, "text");
         Label.setAttribute("x", X); Label.setAttribute("y", Y + Dy);
         Label.textContent = Text;
@@ -326,7 +165,7 @@
     Pane.appendChild(Tree);
     Pane.appendChild(Element("p", "Its array, index 0 first (the top): heap order, not sorted order" +
       (More ? "; " + More + " more entries not shown." : "."), "note"));
-    Cells(Pane, Heap.map((Entry, I) => ["V" + Entry[0] + " (" + Shown(Entry[1]) + ")", "[" + I + "]"]));
+    Cells(Pane, Heap.map((Entry, I) => ["V" + Entry[0] + " (" + ValueShown(Entry[1]) + ")", "[" + I + "]"]));
   }
 
   // levelwalk: the queue, front first, with Front and Rear, and its slots.
@@ -412,78 +251,20 @@
     if (Now && Scroll) Now.scrollIntoView({ block: "nearest" });
   }
 
-  // ---- moving through the steps ----------------------------------------------------------------
-
-  let State = Start();
-  let Timer = null;
-
-  function Show(Step, Scroll) {
-    const Target = Math.max(0, Math.min(Steps.length, Step | 0));
-    if (Target < State.At) State = Start();
-    Apply(State, Target);
-    document.getElementById("step").textContent = String(State.At);
-    document.getElementById("timeline").value = String(State.At);
-    DrawPicture(State);
-    DrawStructure(State);
-    DrawTable(State);
-    DrawPseudocode(State);
-    DrawTrace(State, Scroll);
-    const Hash = "#step=" + State.At;
-    if (location.hash !== Hash) history.replaceState(null, "", Hash);
+  function Draw(S, Scroll) {
+    DrawPicture(S);
+    DrawStructure(S);
+    DrawTable(S);
+    DrawPseudocode(S);
+    DrawTrace(S, Scroll);
   }
 
-  function StepFromAddress() {
-    const Found = /step=(\d+)/.exec(location.hash);
-    return Found ? Number(Found[1]) : 0;
-  }
-
-  function Pause() {
-    if (Timer !== null) clearInterval(Timer);
-    Timer = null;
-    document.getElementById("play").textContent = "Play";
-  }
-
-  function Play() {
-    if (State.At >= Steps.length) Show(0, true);
-    document.getElementById("play").textContent = "Pause";
-    Timer = setInterval(() => {
-      if (State.At >= Steps.length) { Pause(); return; }
-      Show(State.At + 1, true);
-    }, Number(document.getElementById("speed").value));
-  }
-
-  function Toggle() {
-    if (Timer === null) Play(); else Pause();
-  }
-
+  // The summary above the controls and the lines of the pseudocode.
   function Setup() {
     document.getElementById("summary").textContent = Summaries[Program] || "";
     const Code = document.getElementById("pseudocode");
     for (const Line of Pseudocode[Program] || []) Code.appendChild(Element("li", Line));
-    document.getElementById("steps").textContent = String(Steps.length);
-    const Timeline = document.getElementById("timeline");
-    Timeline.max = String(Steps.length);
-    Timeline.addEventListener("input", () => { Pause(); Show(Number(Timeline.value), true); });
-    document.getElementById("first").addEventListener("click", () => { Pause(); Show(0, true); });
-    document.getElementById("previous").addEventListener("click", () => { Pause(); Show(State.At - 1, true); });
-    document.getElementById("next").addEventListener("click", () => { Pause(); Show(State.At + 1, true); });
-    document.getElementById("last").addEventListener("click", () => { Pause(); Show(Steps.length, true); });
-    document.getElementById("play").addEventListener("click", Toggle);
-    document.getElementById("speed").addEventListener("change", () => { if (Timer !== null) { Pause(); Play(); } });
-    document.addEventListener("keydown", (Event) => {
-      if (Event.target instanceof HTMLSelectElement || Event.altKey || Event.ctrlKey || Event.metaKey) return;
-      const Keys = {
-        ArrowLeft: () => Show(State.At - 1, true),
-        ArrowRight: () => Show(State.At + 1, true),
-        Home: () => Show(0, true),
-        End: () => Show(Steps.length, true),
-      };
-      if (Event.key === " ") { Event.preventDefault(); Toggle(); return; }
-      if (Keys[Event.key]) { Event.preventDefault(); Pause(); Keys[Event.key](); }
-    });
-    window.addEventListener("hashchange", () => Show(StepFromAddress(), true));
-    Show(StepFromAddress(), false);
   }
 
-  Setup();
-})();
+  return { Draw, Setup };
+}
