@@ -20,8 +20,9 @@ constexpr option LongOptions[] = {
     {"version", no_argument, nullptr, VersionOption},
     {"trace", optional_argument, nullptr, TraceOption},
     {"trace-format", required_argument, nullptr, TraceFormatOption},
-    {"dot", required_argument, nullptr, DotOption},
-    {"html", required_argument, nullptr, HtmlOption},
+    // Optional to getopt, so that "--dot FILE" is refused instead of taking FILE as the picture.
+    {"dot", optional_argument, nullptr, DotOption},
+    {"html", optional_argument, nullptr, HtmlOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -59,6 +60,13 @@ bool ReadTraceFormat(std::string_view Argument, bool& Json)
     return Json || Argument == "text";
 }
 
+// An output option without its file: the file is taken only after '=', never from the next
+// word, which may be the input.
+std::string NeedsFile(std::string_view Option)
+{
+    return "option '" + std::string(Option) + "' needs a file name after '=': " + std::string(Option) + "=FILE";
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string>& Args)
@@ -93,18 +101,18 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
         case TraceOption:
             Line.Trace = true;
             Line.TracePath = optarg != nullptr ? optarg : "";
-            if (optarg != nullptr && Line.TracePath.empty()) Fail("option '--trace=' requires a file name");
+            if (optarg != nullptr && Line.TracePath.empty()) Fail(NeedsFile("--trace"));
             break;
         case TraceFormatOption:
             if (!ReadTraceFormat(optarg, Line.JsonTrace)) Fail("invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json");
             break;
         case DotOption:
-            Line.DotPath = optarg;
-            if (Line.DotPath.empty()) Fail("option '--dot' requires an argument");
+            Line.DotPath = optarg != nullptr ? optarg : "";
+            if (Line.DotPath.empty()) Fail(NeedsFile("--dot"));
             break;
         case HtmlOption:
-            Line.HtmlPath = optarg;
-            if (Line.HtmlPath.empty()) Fail("option '--html' requires an argument");
+            Line.HtmlPath = optarg != nullptr ? optarg : "";
+            if (Line.HtmlPath.empty()) Fail(NeedsFile("--html"));
             break;
         case ':':
             Fail(Refusal(Argv.data(), optind - 1, optopt, true));
@@ -167,9 +175,14 @@ std::string UsageText(const ProgramRow& Row)
     Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
     Status += "; 1 when the input ends before the dialogue is complete, ";
     Status += Row.AsksSource ? "the source index is out of range, " : "";
-    Status += "memory runs out, an output cannot be written or the page cannot be made; 2 for a "
-              "usage error, a FILE that cannot be read, a trace, picture or page file that cannot be "
-              "created, or --html without dot.";
+    Status += "memory runs out, an output (the trace on standard error too) cannot be written whole "
+              "or the page cannot be made; 2 for a usage error, a FILE that cannot be read, a trace, "
+              "picture or page file that cannot be created or is refused, or --html without dot on PATH.";
+    std::string Files = "An output option takes its FILE only after '=': --dot=FILE, never --dot FILE. An "
+                        "existing trace, picture or page file is emptied when the run starts, as > empties "
+                        "it. An output that is the input, the file that standard output or standard error "
+                        "goes to, or another output's file is refused before any file is touched; a FIFO "
+                        "that no process reads is refused too.";
     return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
         "\n"
         "Options:\n"
@@ -183,7 +196,7 @@ std::string UsageText(const ProgramRow& Row)
         "  -h, --help          show this help and exit\n"
         "      --version       show the version and exit\n"
         "\n" +
-        Wrapped(Status);
+        Wrapped(Files) + "\n" + Wrapped(Status);
 }
 
 std::string VersionText(const ProgramRow& Row)

@@ -11,8 +11,10 @@
 //   FILE              the dialogue's answers, instead of standard input; '-' is standard input
 //
 // The arguments are read with getopt_long (options and FILE in any order, "--" ends the
-// options). A usage error is one line naming it, for the program to write before its hint to
-// try --help. Costs: in proportion to the arguments; nothing is opened here.
+// options). An output option takes its file only after '=' ("--dot FILE" is refused, as the
+// next word may well be the input). A usage error is one line naming it, for the program to
+// write before its hint to try --help. Costs: in proportion to the arguments; nothing is opened
+// here.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "Console.hpp"
 
+#include "LineEnds.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
@@ -70,8 +72,20 @@ void WriteBlock::WriteLong(std::string_view Bytes)
 
 void Console::Flush()
 {
-    Out_.Flush();
     if (Trace_ != nullptr) Trace_->Flush();
+    Out_.Flush();
+}
+
+WriteBlock& Console::ScreenTraceLine()
+{
+    // What the trace holds came before what standard output holds: a step goes after both.
+    if (!Out_.Empty()) {
+        Trace_->Flush();
+        Out_.Flush();
+    }
+    if (Trace_->Empty() && Screen_->Open) Trace_->Char('\n');
+    MessageLineOpen_ = false;
+    return *Trace_;
 }
 
 void Console::Message(std::string_view Bytes)

@@ -35,6 +35,8 @@
 
 namespace graphs {
 
+struct LineEnd;
+
 // Where the bytes come from. Read returns how many bytes it stored (at most Capacity), 0 at the
 // end, and 0 also when the read failed: Error tells the two apart, for a reader that must (the
 // dialogue takes a failed read as the end of its input).
@@ -145,6 +147,7 @@ public:
     }
     void Advance(const char* End) { Used_ = static_cast<std::size_t>(End - Buf_); }
     ByteSink& Sink() const { return Sink_; }
+    bool Empty() const { return Used_ == 0; }
 
 private:
     void WriteLong(std::string_view Bytes);
@@ -273,18 +276,24 @@ public:
     void Int(std::int32_t Value) { Out_.Int(Value); }
     // The block of standard output itself, for writers that put pieces together (WriteBlock::Room).
     WriteBlock& Out() { return Out_; }
-    // Hands over what standard output and the trace hold.
+    // Hands over what the trace and standard output hold, in that order.
     void Flush();
 
-    // A block for an algorithm's steps (null when none are traced): flushed with standard output,
-    // so that steps written to the error stream stay in order with the messages.
+    // A block for an algorithm's steps (null when none are traced): flushed before standard
+    // output, so that steps written to the error stream stay in order with the messages.
     void SetTrace(WriteBlock* Trace) { Trace_ = Trace; }
     WriteBlock* Trace() const { return Trace_; }
+    // The trace and standard output go to one file (a terminal, or 2>&1), whose last line Screen
+    // tells (LineEnds.hpp): each step then goes to the file after everything written before it,
+    // and on a line of its own. Null: they do not.
+    void SetScreen(const LineEnd* Screen) { Screen_ = Screen; }
     // The trace (which must be set), ready for a new line: when the trace shares the error stream
     // and the last message there left its line open (the dialogue's messages end without a line
-    // feed), a line feed first, so that a step never runs on from a message.
+    // feed), a line feed first, so that a step never runs on from a message; on a shared screen
+    // likewise after a prompt.
     WriteBlock& TraceLine()
     {
+        if (Screen_ != nullptr) return ScreenTraceLine();
         if (MessageLineOpen_ && &Trace_->Sink() == &Err_) Trace_->Char('\n');
         MessageLineOpen_ = false;
         return *Trace_;
@@ -318,6 +327,7 @@ public:
 
 private:
     bool Refill();
+    WriteBlock& ScreenTraceLine();
     // The rest of Ask, once the token ahead does not have the common form: reads it in any form
     // (the question has been asked).
     bool AnswerAnyForm(std::string_view Question, std::int32_t& Value);
@@ -328,6 +338,7 @@ private:
     WriteBlock Out_;
     ByteSink& Err_;
     WriteBlock* Trace_ = nullptr;
+    const LineEnd* Screen_ = nullptr;
     bool MessageLineOpen_ = false;
     std::size_t InPos_ = 0;
     std::size_t InEnd_ = 0;

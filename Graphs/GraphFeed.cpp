@@ -3,6 +3,7 @@
 #include "FeedOptions.hpp"
 #include "FeedText.hpp"
 #include "GraphStorage.hpp"
+#include "RunFiles.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -506,27 +507,11 @@ int LineError(ByteSink& Err, const std::string& Name, std::uint64_t Line, const 
     return 1;
 }
 
-// The descriptor of an opened file, closed when it goes.
-struct OpenFile {
-    explicit OpenFile(int Fd) : Fd(Fd) {}
-    ~OpenFile()
-    {
-        if (Fd >= 0) ::close(Fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Fd;
-};
-
-// Writes the --map file: "id number" a line. 0, or the status of the failure (reported).
-int WriteMap(const Options& Opt, const Converter& C, ByteSink& Err)
+// Writes the --map file (output 0 of Files, open since the start): "id number" a line. 0, or 1
+// when it could not be written whole (reported).
+int WriteMap(const Options& Opt, const Converter& C, RunFiles& Files, ByteSink& Err)
 {
-    OpenFile Map(::open(Opt.Map.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (Map.Fd < 0) {
-        Say(Err, "graphfeed: " + Opt.Map + ": " + std::strerror(errno) + "\n");
-        return 2;
-    }
-    FdSink Out(Map.Fd);
+    FdSink Out(Files.OutputFd(0));
     {
         Writer W(Out);
         const std::vector<std::uint64_t>& Ids = C.Ids();
@@ -535,14 +520,11 @@ int WriteMap(const Options& Opt, const Converter& C, ByteSink& Err)
             W.Number(N, '\n');
         }
     }
-    const int Closed = ::close(Map.Fd);
-    Map.Fd = -1;
-    const int Failure = Out.Error() != 0 ? Out.Error() : Closed != 0 ? errno : 0;
-    if (Failure != 0) {
-        Say(Err, "graphfeed: cannot write " + Opt.Map + ": " + std::strerror(Failure) + "\n");
-        return 1;
-    }
-    return 0;
+    const int Closed = Files.CloseOutput(0);
+    const int Failure = Out.Error() != 0 ? Out.Error() : Closed;
+    if (Failure == 0) return 0;
+    Say(Err, WriteErrorLine("graphfeed", Opt.Map, Failure));
+    return 1;
 }
 
 std::string LeftOut(std::uint64_t Repeats, std::uint64_t Loops)
@@ -554,7 +536,36 @@ std::string LeftOut(std::uint64_t Repeats, std::uint64_t Loops)
     return Text + "\n";
 }
 
-int Convert(const Options& Opt, const std::string& Name, ByteSource& In, ByteSink& Out, ByteSink& Err)
+// Writes the dialogue's answers: the counts, the two flags, the edges and the source when there
+// is one. 0, or 1 when they could not be written whole (reported).
+int WriteAnswers(const Converter& C, bool HasSource, std::int32_t Source, ByteSink& Out, ByteSink& Err)
+{
+    {
+        Writer W(Out);
+        W.Number(C.VertexCount(), '\n');
+        W.Number(C.Edges.Size(), '\n');
+        W.Number(C.Directed ? 1 : 0, '\n');
+        W.Number(C.Weighted ? 1 : 0, '\n');
+        if (C.Weighted) {
+            C.Edges.ForEach([&W](const FeedEdge& E) {
+                W.Number(E.S, ' ');
+                W.Number(E.Des, ' ');
+                W.Number(E.W, '\n');
+            });
+        } else {
+            C.Edges.ForEach([&W](const FeedEdge& E) {
+                W.Number(E.S, ' ');
+                W.Number(E.Des, '\n');
+            });
+        }
+        if (HasSource) W.Number(Source, '\n');
+    }
+    if (Out.Error() == 0) return 0;
+    Say(Err, WriteErrorLine("graphfeed", "", Out.Error()));
+    return 1;
+}
+
+int Convert(const Options& Opt, const std::string& Name, RunFiles& Files, ByteSource& In, ByteSink& Out, ByteSink& Err)
 {
     Converter C(Opt);
     {
@@ -586,63 +597,48 @@ int Convert(const Options& Opt, const std::string& Name, ByteSource& In, ByteSin
         return 1;
     }
     if (!Opt.Map.empty())
-        if (const int Status = WriteMap(Opt, C, Err); Status != 0) return Status;
+        if (const int Status = WriteMap(Opt, C, Files, Err); Status != 0) return Status;
 
-    {
-        Writer W(Out);
-        W.Number(Vertices, '\n');
-        W.Number(C.Edges.Size(), '\n');
-        W.Number(C.Directed ? 1 : 0, '\n');
-        W.Number(C.Weighted ? 1 : 0, '\n');
-        if (C.Weighted) {
-            C.Edges.ForEach([&W](const FeedEdge& E) {
-                W.Number(E.S, ' ');
-                W.Number(E.Des, ' ');
-                W.Number(E.W, '\n');
-            });
-        } else {
-            C.Edges.ForEach([&W](const FeedEdge& E) {
-                W.Number(E.S, ' ');
-                W.Number(E.Des, '\n');
-            });
-        }
-        if (Opt.HasSource) W.Number(Source, '\n');
-    }
-    if (Out.Error() != 0) {
-        Say(Err, std::string("graphfeed: cannot write the standard output: ") + std::strerror(Out.Error()) + "\n");
-        return 1;
-    }
+    if (const int Status = WriteAnswers(C, Opt.HasSource, Source, Out, Err); Status != 0) return Status;
     if (C.Repeats > 0 || C.Loops > 0) Say(Err, LeftOut(C.Repeats, C.Loops));
     return 0;
 }
 
+// --help or --version: the text on standard output, and a write error reported.
+int Answer(std::string_view Text, ByteSink& Out, ByteSink& Err)
+{
+    Out.Write(Text.data(), Text.size());
+    if (Out.Error() == 0) return 0;
+    Say(Err, WriteErrorLine("graphfeed", "", Out.Error()));
+    return 1;
+}
+
 } // namespace
 
-int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, ByteSink& Out, ByteSink& Err)
+int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, ByteSink& Out, ByteSink& Err, StandardFds Fds)
 {
     Options Opt;
     std::string Problem;
     switch (ParseOptions(Args, Opt, Problem)) {
-    case Request::Help: Out.Write(Usage().data(), Usage().size()); return Out.Error() == 0 ? 0 : 1;
-    case Request::Version: {
-        const std::string Text = "graphfeed (Graph walks) " GRAPHS_VERSION "\n";
-        Out.Write(Text.data(), Text.size());
-        return Out.Error() == 0 ? 0 : 1;
-    }
+    case Request::Help: return Answer(Usage(), Out, Err);
+    case Request::Version: return Answer("graphfeed (Graph walks) " GRAPHS_VERSION "\n", Out, Err);
     case Request::Bad: Say(Err, "graphfeed: " + Problem + "\nTry 'graphfeed --help'.\n"); return 2;
     case Request::Convert: break;
     }
 
+    // The input and the map are checked before the map is created or emptied (RunFiles.hpp).
     const bool FromStdin = Opt.File == "-";
     const std::string Name = FromStdin ? "(standard input)" : Opt.File;
-    OpenFile File(FromStdin ? -1 : ::open(Opt.File.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!FromStdin && File.Fd < 0) {
-        Say(Err, "graphfeed: " + Name + ": " + std::strerror(errno) + "\n");
+    RunFiles Files("graphfeed", Fds);
+    std::vector<OutputFile> Outputs;
+    if (!Opt.Map.empty()) Outputs.push_back({"the map's file", Opt.Map});
+    if (const std::string Refused = Files.Open(FromStdin ? "" : Opt.File, Outputs); !Refused.empty()) {
+        Say(Err, Refused);
         return 2;
     }
-    FdSource FileInput(File.Fd);
+    FdSource FileInput(Files.InputFd());
     try {
-        return Convert(Opt, Name, FromStdin ? Stdin : FileInput, Out, Err);
+        return Convert(Opt, Name, Files, FromStdin ? Stdin : FileInput, Out, Err);
     } catch (const std::bad_alloc&) {
         Say(Err, "graphfeed: not enough memory to convert " + Name + "\n");
         return 1;

@@ -15,7 +15,8 @@
 // plus one, or the count that the header declares; --relabel numbers the ids instead from 0 in
 // order of first appearance, the ids of left-out edges included.
 //
-// Nothing is written to the output before the whole file has been read: a line that cannot be
+// The --map file is checked and created (or emptied, as > does) when the run starts, and written
+// once the whole file has been read. Nothing is written to the output before the whole file has been read: a line that cannot be
 // read ends the run with "FILE:LINE: what is wrong" on the error stream, status 1 and no output.
 //
 // Reading (FeedText): lines cut at line feeds, fields at blanks and tabs, a line longer than the
@@ -39,6 +40,7 @@
 
 #include "Console.hpp"
 #include "FeedText.hpp"
+#include "RunFiles.hpp"
 
 #include <span>
 #include <string_view>
@@ -46,11 +48,15 @@
 namespace graphs {
 
 // The whole program. Args are the command-line arguments after the program's name; a FILE of
-// "-", or none, is read from Stdin, any other is opened by name (and so is the --map file).
+// "-", or none, is read from Stdin, any other is opened by name (and so is the --map file); Fds
+// are the standard streams' descriptors, for the checks of the paths (RunFiles.hpp).
 // Status: 0 after the answers (or the help or version text) are written; 1 for a line of the
 // file that cannot be read, a --source that is not a vertex of the graph, memory that cannot be
-// had, or output (the answers or the --map file) that cannot be written; 2 for a bad option, a
-// file that cannot be opened or read, or a --map file that cannot be created. Parses options with getopt_long, whose state it resets first: one run at a time.
-int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, ByteSink& Out, ByteSink& Err);
+// had, or output (the answers, the help, the --map file) that cannot be written whole; 2 for a
+// bad option, a file that cannot be opened or read, or a --map file that cannot be created or
+// is refused (the input, standard output's or standard error's file). Parses options with
+// getopt_long, whose state it resets first: one run at a time.
+int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, ByteSink& Out, ByteSink& Err,
+    StandardFds Fds = {});
 
 } // namespace graphs

@@ -7,18 +7,16 @@
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
 #include "DotLayout.hpp"
+#include "LineEnds.hpp"
 #include "Listings.hpp"
 #include "Picture.hpp"
+#include "RunFiles.hpp"
 #include "RunWatchers.hpp"
 #include "Trace.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace graphs {
@@ -142,6 +140,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         Io.Message(Row.TooManyVertices);
         return 1;
     }
+    if (Io.Trace() != nullptr) Io.Flush(); // the algorithm's steps before the listing
     Io.Text(Row.Header);
     Row.Print(Io, *G);
     return Watchers.Finish(*G, 0);
@@ -154,137 +153,98 @@ void Say(ByteSink& Err, std::string_view Text)
     Err.Write(Text.data(), Text.size());
 }
 
-// A file of the run's own (the input, the trace's file, the picture's file), closed with it.
-class RunFile {
+// The output files that the command line asks for, in the order given to RunFiles, each with
+// its sink once they are open.
+class OutputFiles {
 public:
-    RunFile() = default;
-    ~RunFile()
+    explicit OutputFiles(const CommandLine& Line)
     {
-        if (Fd_ >= 0) ::close(Fd_);
+        Trace_ = Add("the trace's file", Line.TracePath);
+        Dot_ = Add("the picture's file", Line.DotPath);
+        Html_ = Add("the page's file", Line.HtmlPath);
     }
-    RunFile(const RunFile&) = delete;
-    RunFile& operator=(const RunFile&) = delete;
+    const std::vector<OutputFile>& Files() const { return Files_; }
 
-    // Opens Path to read; the reason (an error number) when it cannot be read.
-    int OpenToRead(const std::string& Path)
+    // A sink on each file that Files has opened.
+    void Open(const RunFiles& Files)
     {
-        if (int Error = Open(Path, O_RDONLY); Error != 0) return Error;
-        return S_ISDIR(Info_.st_mode) ? EISDIR : 0;
+        for (std::size_t I = 0; I < Files_.size(); ++I) Sinks_.emplace_back(Files.OutputFd(I));
     }
-    // Creates Path, or empties it, to write; the reason when it cannot be.
-    int Create(const std::string& Path) { return Open(Path, O_WRONLY | O_CREAT | O_TRUNC); }
-    // True when this is a regular file and Path names it (by another name too). Devices such as
-    // /dev/null may well be named twice.
-    bool Is(const std::string& Path) const
+    FdSink* Trace() { return Trace_ < Sinks_.size() ? &Sinks_[Trace_] : nullptr; }
+    FdSink* Dot() { return Dot_ < Sinks_.size() ? &Sinks_[Dot_] : nullptr; }
+    FdSink* Html() { return Html_ < Sinks_.size() ? &Sinks_[Html_] : nullptr; }
+
+    // Closes every file and reports, on a line of its own, each that could not be written whole
+    // (what its sink could not write, else what closing it could not keep); true when one could not.
+    bool Report(RunFiles& Files, LineSink& Err, std::string_view Name)
     {
-        struct stat Other {};
-        return Fd_ >= 0 && S_ISREG(Info_.st_mode) && ::stat(Path.c_str(), &Other) == 0 && Other.st_dev == Info_.st_dev &&
-               Other.st_ino == Info_.st_ino;
+        bool Failed = false;
+        for (std::size_t I = 0; I < Sinks_.size(); ++I) {
+            int Error = Sinks_[I].Error() != 0 ? Sinks_[I].Error() : Files.CloseOutput(I);
+            if (Error != 0) Err.WriteOnALine(WriteErrorLine(Name, Files_[I].Path, Error));
+            Failed = Failed || Error != 0;
+        }
+        return Failed;
     }
-    // Closes the file; the reason when what was written to it could not be kept.
-    int Close()
-    {
-        int Fd = Fd_;
-        Fd_ = -1;
-        return Fd >= 0 && ::close(Fd) != 0 ? errno : 0;
-    }
-    int Fd() const { return Fd_; }
 
 private:
-    // With a standard stream closed, open would give its number to the file, and the stream's
-    // output would go into it: the file takes a number above 2 instead.
-    int Open(const std::string& Path, int Flags)
+    static constexpr std::size_t None = SIZE_MAX;
+
+    std::size_t Add(std::string_view Role, const std::string& Path)
     {
-        Fd_ = ::open(Path.c_str(), Flags | O_CLOEXEC, 0666);
-        if (Fd_ < 0) return errno;
-        if (Fd_ <= STDERR_FILENO) {
-            int Above = ::fcntl(Fd_, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-            int Error = errno;
-            ::close(Fd_);
-            Fd_ = Above;
-            if (Fd_ < 0) return Error;
-        }
-        return ::fstat(Fd_, &Info_) == 0 ? 0 : errno;
+        if (Path.empty()) return None;
+        Files_.push_back({Role, Path});
+        return Files_.size() - 1;
     }
 
-    int Fd_ = -1;
-    struct stat Info_ {};
+    std::vector<OutputFile> Files_;
+    std::vector<FdSink> Sinks_;
+    std::size_t Trace_;
+    std::size_t Dot_;
+    std::size_t Html_;
 };
 
-// Reports a sink that failed, once: "PROGRAM: write error: reason", with the file's name when
-// it is not standard output. True when there was an error.
-bool ReportWriteError(ByteSink& Err, std::string_view Name, std::string_view Path, int Error)
+// The run once its files are open: the dialogue, the algorithm and the listing over the
+// standard streams and the files, then the report of every output that could not be written.
+int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, OutputFiles& Outputs, StandardStreams& Io,
+    RunOptions& Options)
 {
-    if (Error == 0) return false;
-    std::string Line = std::string(Name) + ": write error";
-    if (!Path.empty()) Line += " on '" + std::string(Path) + "'";
-    Say(Err, Line + ": " + std::strerror(Error) + "\n");
-    return true;
+    Outputs.Open(Files);
+    FdSource FileSource(Files.InputFd());
+    ByteSource& Source = Line.InputPath.empty() ? Io.In() : FileSource;
+    ByteSink& TraceTo = Outputs.Trace() != nullptr ? static_cast<ByteSink&>(*Outputs.Trace()) : Io.Err();
+    Options.Quiet = Line.Quiet;
+    Options.Dot = Outputs.Dot();
+    Options.Format = Line.JsonTrace ? TraceFormat::Json : TraceFormat::Text;
+    Options.Page.Sink = Outputs.Html();
+    if (Line.Quiet && Io.Shared()) Io.Out().KeepOffLinesOf(&Io.Err());
+
+    int Status = 0;
+    {
+        // The console and the trace each hold blocks; keep them off the stack.
+        std::unique_ptr<WriteBlock> Trace(Line.Trace ? new (std::nothrow) WriteBlock(TraceTo) : nullptr);
+        std::unique_ptr<Console> Run(new (std::nothrow) Console(Source, Io.Out(), Io.Err()));
+        if (!Run || (Line.Trace && !Trace)) {
+            Io.Err().WriteOnALine("Out of memory.\n");
+            return 1;
+        }
+        Run->SetTrace(Trace.get());
+        if (Line.Trace && &TraceTo == &Io.Err() && Io.Shared()) Run->SetScreen(&Io.Err().End());
+        Status = RunProgram(Row, *Run, Options);
+        Run->Flush();
+    }
+    bool Failed = Io.Out().Error() != 0;
+    if (Failed) Io.Err().WriteOnALine(WriteErrorLine(Row.Name, "", Io.Out().Error()));
+    // A trace on standard error that could not be written: only the status can say so.
+    Failed = (Line.Trace && &TraceTo == &Io.Err() && Io.Err().Error() != 0) || Failed;
+    Failed = Outputs.Report(Files, Io.Err(), Row.Name) || Failed;
+    return Failed ? 1 : Status;
 }
 
 } // namespace
 
-namespace {
-
-// The files of a run: the one it reads, and the ones it writes.
-struct RunFiles {
-    RunFile Input;
-    RunFile Trace;
-    RunFile Dot;
-    RunFile Html;
-};
-
-// Opens the run's files, all before the first prompt; 0, or 2 after the message. The input comes
-// first, so that an input that cannot be read leaves no output file emptied, and an output file
-// that is the input, or another output, is refused before it is emptied.
-int OpenRunFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, ByteSink& Err)
-{
-    if (!Line.InputPath.empty()) {
-        if (int Error = Files.Input.OpenToRead(Line.InputPath); Error != 0) {
-            Say(Err, std::string(Row.Name) + ": " + Line.InputPath + ": " + std::strerror(Error) + "\n");
-            return 2;
-        }
-    }
-    const std::pair<RunFile*, const std::string*> Outputs[] = {
-        {&Files.Trace, &Line.TracePath}, {&Files.Dot, &Line.DotPath}, {&Files.Html, &Line.HtmlPath}};
-    for (auto [File, Path] : Outputs) {
-        if (Path->empty()) continue;
-        std::string Clash = Files.Input.Is(*Path) ? "the input FILE"
-            : Files.Trace.Is(*Path)               ? "the trace's file"
-            : Files.Dot.Is(*Path)                 ? "the picture's file"
-                                                  : "";
-        if (!Clash.empty()) {
-            Say(Err, std::string(Row.Name) + ": '" + *Path + "' is also " + Clash + "\n" + TryHelp(Row.Name));
-            return 2;
-        }
-        if (int Error = File->Create(*Path); Error != 0) {
-            Say(Err, std::string(Row.Name) + ": cannot create '" + *Path + "': " + std::strerror(Error) + "\n" + TryHelp(Row.Name));
-            return 2;
-        }
-    }
-    return 0;
-}
-
-// The run on its console, with a trace block when one is asked for; the status.
-int RunOnConsole(const ProgramRow& Row, const CommandLine& Line, ByteSource& Source, ByteSink& Out, ByteSink& Err,
-    ByteSink& TraceTo, const RunOptions& Options)
-{
-    // The console and the trace each hold blocks; keep them off the stack.
-    std::unique_ptr<WriteBlock> Trace(Line.Trace ? new (std::nothrow) WriteBlock(TraceTo) : nullptr);
-    std::unique_ptr<Console> Io(new (std::nothrow) Console(Source, Out, Err));
-    if (!Io || (Line.Trace && !Trace)) {
-        Say(Err, "Out of memory.\n");
-        return 1;
-    }
-    Io->SetTrace(Trace.get());
-    int Status = RunProgram(Row, *Io, Options);
-    Io->Flush();
-    return Status;
-}
-
-} // namespace
-
-int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err)
+int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err,
+    StandardFds Fds)
 {
     CommandLine Line = ReadCommandLine(Row.Name, Args);
     if (!Line.Problem.empty()) {
@@ -294,7 +254,9 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
     if (Line.Help || Line.Version) {
         std::string Text = Line.Help ? UsageText(Row) : VersionText(Row);
         Out.Write(Text.data(), Text.size());
-        return ReportWriteError(Err, Row.Name, "", Out.Error()) ? 1 : 0;
+        if (Out.Error() == 0) return 0;
+        Say(Err, WriteErrorLine(Row.Name, "", Out.Error()));
+        return 1;
     }
     // The page needs dot, looked for before any file is touched.
     RunOptions Options;
@@ -305,24 +267,15 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
             return 2;
         }
     }
-    RunFiles Files;
-    if (int Status = OpenRunFiles(Row, Line, Files, Err); Status != 0) return Status;
-
-    FdSource FileSource(Files.Input.Fd());
-    FdSink TraceSink(Files.Trace.Fd());
-    FdSink DotSink(Files.Dot.Fd());
-    FdSink HtmlSink(Files.Html.Fd());
-    Options.Quiet = Line.Quiet;
-    Options.Dot = Line.DotPath.empty() ? nullptr : &DotSink;
-    Options.Format = Line.JsonTrace ? TraceFormat::Json : TraceFormat::Text;
-    Options.Page.Sink = Line.HtmlPath.empty() ? nullptr : &HtmlSink;
-    int Status = RunOnConsole(Row, Line, Line.InputPath.empty() ? In : FileSource, Out, Err, Line.TracePath.empty() ? Err : TraceSink, Options);
-
-    bool Failed = ReportWriteError(Err, Row.Name, "", Out.Error());
-    Failed = ReportWriteError(Err, Row.Name, Line.TracePath, TraceSink.Error() != 0 ? TraceSink.Error() : Files.Trace.Close()) || Failed;
-    Failed = ReportWriteError(Err, Row.Name, Line.DotPath, DotSink.Error() != 0 ? DotSink.Error() : Files.Dot.Close()) || Failed;
-    Failed = ReportWriteError(Err, Row.Name, Line.HtmlPath, HtmlSink.Error() != 0 ? HtmlSink.Error() : Files.Html.Close()) || Failed;
-    return Failed ? 1 : Status;
+    // Every path is checked before any output is created or emptied (RunFiles.hpp).
+    RunFiles Files(Row.Name, Fds);
+    OutputFiles Outputs(Line);
+    if (std::string Problem = Files.Open(Line.InputPath, Outputs.Files()); !Problem.empty()) {
+        Say(Err, Problem);
+        return 2;
+    }
+    StandardStreams Io(In, Out, Err, Fds);
+    return RunOnFiles(Row, Line, Files, Outputs, Io, Options);
 }
 
 int ProgramMain(const ProgramRow& Row, int Argc, char** Argv)
@@ -331,7 +284,7 @@ int ProgramMain(const ProgramRow& Row, int Argc, char** Argv)
     FdSource In(STDIN_FILENO);
     FdSink Out(STDOUT_FILENO);
     FdSink Err(STDERR_FILENO);
-    return RunCommand(Row, Args, In, Out, Err);
+    return RunCommand(Row, Args, In, Out, Err, StandardFds{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
 }
 
 Transcript RunOnText(const ProgramRow& Row, const std::vector<std::string>& Args, std::string_view Input, std::size_t Chunk)

@@ -1,7 +1,9 @@
 // Programs: the one skeleton that all five programs run, and the table of them.
 //
 // A program first reads its command line (CommandLine.hpp): --help and --version answer at once,
-// a usage error or a file that cannot be opened ends the run with status 2 before any prompt.
+// a usage error ends the run with status 2 before any prompt; so does a FILE that cannot be read
+// and an output file that is refused or cannot be created, all of them checked before any
+// output is created or emptied (RunFiles.hpp).
 // Then every program reads a graph with the dialogue, asks for a source vertex if it has one (an
 // index out of range ends the run with status 1 and nothing more), runs its algorithm, writes
 // its header line and its listing, and ends with status 0. A row of the table says what differs:
@@ -18,9 +20,11 @@
 // reported with its reason after the listing, and the status is then 1. Without any of them the
 // algorithms run unwatched, exactly as they do without options.
 //
-// Output that cannot be written (standard output, the trace's file, the picture's file) is
-// reported once on standard error at the end, "PROGRAM: write error: reason", and the status is
-// then 1.
+// Output that cannot be written (standard output, the trace's, the picture's or the page's file) is
+// reported once on standard error at the end, "PROGRAM: write error: reason", on a line of its
+// own (LineEnds.hpp), and the status is then 1; so is a trace on standard error that could not
+// be written, which only the status can tell. The trace on standard error is flushed before the
+// header, and, where it shares standard output's file, before each prompt that follows a step.
 //
 // Costs: those of the dialogue, the algorithm and the listing, and of the trace and the picture
 // when asked for; the skeleton adds nothing.
@@ -28,6 +32,7 @@
 
 #include "Console.hpp"
 #include "Graph.hpp"
+#include "RunFiles.hpp"
 #include "WatchOptions.hpp"
 
 #include <cstddef>
@@ -97,8 +102,10 @@ const ProgramRow* FindProgram(std::string_view Name);
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options = {});
 
 // The whole program: Args are the arguments after its name; In, Out and Err its standard
-// streams. Gives the exit status.
-int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err);
+// streams, and Fds their descriptors for the checks of the paths (RunFiles.hpp). Gives the exit
+// status.
+int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err,
+    StandardFds Fds = {});
 
 // What a main does: RunCommand over the process's arguments and standard streams.
 int ProgramMain(const ProgramRow& Row, int Argc, char** Argv);

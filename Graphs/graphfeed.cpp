@@ -12,5 +12,5 @@ int main(int Argc, char** Argv)
     graphs::FdSource In(0);
     graphs::FdSink Out(1);
     graphs::FdSink Err(2);
-    return graphs::GraphfeedMain(Args, In, Out, Err);
+    return graphs::GraphfeedMain(Args, In, Out, Err, graphs::StandardFds{0, 1, 2});
 }

@@ -95,17 +95,37 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors,
     testing::Values(
         UsageError{"UnknownLongOption", {"--bogus"}, "unrecognized option '--bogus'"},
         UsageError{"UnknownShortOption", {"-x"}, "invalid option -- 'x'"},
-        UsageError{"DotWithoutAFile", {"--dot"}, "option '--dot' requires an argument"},
-        UsageError{"DotWithAnEmptyFile", {"--dot="}, "option '--dot' requires an argument"},
-        UsageError{"TraceWithAnEmptyFile", {"--trace="}, "option '--trace=' requires a file name"},
+        UsageError{"DotWithoutAFile", {"--dot"}, "option '--dot' needs a file name after '=': --dot=FILE"},
+        UsageError{"DotWithAnEmptyFile", {"--dot="}, "option '--dot' needs a file name after '=': --dot=FILE"},
+        UsageError{"DotWithItsFileAsTheNextWord", {"--dot", "picture.dot"}, "option '--dot' needs a file name after '=': --dot=FILE"},
+        UsageError{"TraceWithAnEmptyFile", {"--trace="}, "option '--trace' needs a file name after '=': --trace=FILE"},
         UsageError{"HelpWithAnArgument", {"--help=yes"}, "option '--help' doesn't allow an argument"},
         // A bad character in a cluster after a long option is named as itself.
         UsageError{"BadLetterInAClusterAfterQuiet", {"--quiet", "-xq"}, "invalid option -- 'x'"},
         UsageError{"BadLetterInAClusterAfterHelp", {"--help", "-qz"}, "invalid option -- 'z'"},
-        UsageError{"SecondFile", {"a.txt", "b.txt"}, "extra operand 'b.txt'"},
-        UsageError{"DotFileInAMissingFolder", {"--dot=/nonexistent-folder/x.dot"}, "cannot create '/nonexistent-folder/x.dot': No such file or directory"},
-        UsageError{"TraceFileInAMissingFolder", {"--trace=/nonexistent-folder/t.txt"}, "cannot create '/nonexistent-folder/t.txt': No such file or directory"}),
+        UsageError{"SecondFile", {"a.txt", "b.txt"}, "extra operand 'b.txt'"}),
     [](const testing::TestParamInfo<UsageError>& Info) { return std::string(Info.param.Name); });
+
+TEST(CommandLine, AnOutputFileThatCannotBeCreatedIsNamedWithTheReasonAndNoHintToTryHelp)
+{
+    Folder Files;
+    const std::string Folder = Files.Path + "/folder";
+    ::mkdir(Folder.c_str(), 0777);
+    const std::pair<std::string, std::string> Cases[] = {
+        {"--dot=/nonexistent-folder/x.dot", "cannot create '/nonexistent-folder/x.dot': No such file or directory"},
+        {"--trace=/nonexistent-folder/t.txt", "cannot create '/nonexistent-folder/t.txt': No such file or directory"},
+        {"--trace=" + Folder, "cannot create '" + Folder + "': Is a directory"},
+        {"--dot=" + Folder + "/new.txt/x.dot", "cannot create '" + Folder + "/new.txt/x.dot': No such file or directory"},
+    };
+    for (const ProgramRow* Row : Rows) {
+        for (const auto& [Option, Line] : Cases) {
+            Transcript R = RunOnText(*Row, {Option}, "1 0 1 0 0\n");
+            EXPECT_EQ(R.Status, 2) << Option;
+            EXPECT_EQ(R.Out, "") << Option;
+            EXPECT_EQ(R.Err, std::string(Row->Name) + ": " + Line + "\n");
+        }
+    }
+}
 
 TEST(CommandLine, AnOutputFileThatIsTheInputOrTheOtherOutputIsRefusedUntouched)
 {
@@ -118,16 +138,17 @@ TEST(CommandLine, AnOutputFileThatIsTheInputOrTheOtherOutputIsRefusedUntouched)
         std::string Line;
     };
     const Row Cases[] = {
-        {{"--trace=" + Path, Path}, "'" + Path + "' is also the input FILE"},
-        {{"--dot=" + Files.Path + "/./graph.txt", Path}, "'" + Files.Path + "/./graph.txt' is also the input FILE"},
-        {{"--trace=" + Other, "--dot=" + Other, Path}, "'" + Other + "' is also the trace's file"},
+        {{"--trace=" + Path, Path}, "the trace's file '" + Path + "' is also the input"},
+        {{"--dot=" + Files.Path + "/./graph.txt", Path}, "the picture's file '" + Files.Path + "/./graph.txt' is also the input"},
+        {{"--trace=" + Other, "--dot=" + Other, Path}, "the picture's file '" + Other + "' is also the trace's file"},
     };
     for (const Row& C : Cases) {
         Transcript R = RunOnText(Heappaths, C.Args, "");
         EXPECT_EQ(R.Status, 2) << C.Line;
         EXPECT_EQ(R.Out, "");
-        EXPECT_EQ(R.Err, "heappaths: " + C.Line + "\nTry 'heappaths --help'.\n");
+        EXPECT_EQ(R.Err, "heappaths: " + C.Line + "\n");
         EXPECT_EQ(Contents(Path), Input);
+        EXPECT_NE(::access(Other.c_str(), F_OK), 0) << "created before the checks: " << Other;
     }
     // A device may be named twice; an input that cannot be read leaves the outputs alone.
     Transcript Null = RunOnText(Heappaths, {"-q", "--trace=/dev/null", "--dot=/dev/null", Path}, "");
@@ -235,7 +256,7 @@ TEST(WatchOptions, TheTraceGoesToStandardErrorOrToItsFileAndThePictureToItsFile)
 
         // The picture alone, and the picture with the trace on standard error.
         std::string Alone = Files.Path + "/alone.dot";
-        Transcript Drawn = RunOnText(*Row, {"--dot", Alone}, Quiet3);
+        Transcript Drawn = RunOnText(*Row, {"--dot=" + Alone}, Quiet3);
         EXPECT_EQ(Drawn.Out, Plain.Out) << Name;
         EXPECT_EQ(Drawn.Err, "") << Name;
         EXPECT_EQ(Contents(Alone), Picture.Text) << Name;

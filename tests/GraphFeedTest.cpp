@@ -483,7 +483,7 @@ TEST(Graphfeed, ASourceThatIsNotAVertexIsAnError)
 TEST(Graphfeed, WritesTheRelabellingToTheMapFile)
 {
     const std::string Map = ::testing::TempDir() + "graphfeed-map.txt";
-    const FeedRun Got = Feed({"--relabel", "--map", Map, "--format", "edges", "--source", "123456789012"},
+    const FeedRun Got = Feed({"--relabel", "--map=" + Map, "--format", "edges", "--source", "123456789012"},
                              "# sparse ids\n1000000 7\n7 123456789012\n");
     EXPECT_EQ(Got.Status, 0);
     EXPECT_EQ(Got.Out, "3\n2\n1\n0\n0 1\n1 2\n2\n");
@@ -498,10 +498,10 @@ TEST(Graphfeed, WritesTheRelabellingToTheMapFile)
     EXPECT_EQ(ReadFile(Map), "1 0\n2 1\n3 2\n4 3\n");
 
     // A map that cannot be written: nothing on standard output either.
-    const FeedRun Unwritable = Feed({"--relabel", "--map", "/nonexistent-folder/map.txt"}, "0 1\n");
+    const FeedRun Unwritable = Feed({"--relabel", "--map=/nonexistent-folder/map.txt"}, "0 1\n");
     EXPECT_EQ(Unwritable.Status, 2);
     EXPECT_EQ(Unwritable.Out, "");
-    EXPECT_EQ(Unwritable.Err, "graphfeed: /nonexistent-folder/map.txt: No such file or directory\n");
+    EXPECT_EQ(Unwritable.Err, "graphfeed: cannot create '/nonexistent-folder/map.txt': No such file or directory\n");
 }
 
 TEST(Graphfeed, AFileThatCannotBeOpenedOrReadGetsItsNameAndTheReason)
@@ -560,7 +560,7 @@ TEST(Graphfeed, AFailedReadOrWriteIsReported)
     FullOutput Full;
     StringSink FullErr;
     EXPECT_EQ(GraphfeedMain({}, Good, Full, FullErr), 1);
-    EXPECT_EQ(FullErr.Text, "graphfeed: cannot write the standard output: No space left on device\n");
+    EXPECT_EQ(FullErr.Text, "graphfeed: write error: No space left on device\n");
 }
 
 // ---- options -----------------------------------------------------------------------------------
@@ -572,6 +572,7 @@ TEST(Graphfeed, HelpAndVersion)
         EXPECT_EQ(Got.Status, 0);
         EXPECT_TRUE(Got.Out.starts_with("Usage: graphfeed [OPTION]... [FILE]\n")) << Got.Out;
         EXPECT_NE(Got.Out.find("--relabel"), std::string::npos);
+        EXPECT_NE(Got.Out.find("--map=FILE"), std::string::npos);
         EXPECT_EQ(Got.Err, "");
     }
     const FeedRun Version = Feed({"--version"});
@@ -587,13 +588,13 @@ TEST(Graphfeed, ABadOptionIsNamedWithAPointerToTheHelp)
         std::string Problem;
     };
     const BadOption Cases[] = {
-        {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--bogus=1"}, "unknown option '--bogus=1'"},
+        {{"--bogus"}, "unrecognized option '--bogus'"},
+        {{"--bogus=1"}, "unrecognized option '--bogus=1'"},
         {{"--un"}, "ambiguous option '--un' (--undirected, --unweighted)"},
-        {{"-x"}, "unknown option '-x'"},
-        {{"--source"}, "option '--source' needs a value"},
-        {{"--relabel=yes"}, "option '--relabel' takes no value"},
-        {{"--help=me"}, "option '--help' takes no value"},
+        {{"-x"}, "invalid option -- 'x'"},
+        {{"--source"}, "option '--source' requires an argument"},
+        {{"--relabel=yes"}, "option '--relabel' doesn't allow an argument"},
+        {{"--help=me"}, "option '--help' doesn't allow an argument"},
         {{"--format", "csv"}, "--format takes edges, dimacs or mtx, not 'csv'"},
         {{"--source", "-1"}, "--source takes a vertex number, not '-1'"},
         {{"--source", "one"}, "--source takes a vertex number, not 'one'"},
@@ -604,8 +605,10 @@ TEST(Graphfeed, ABadOptionIsNamedWithAPointerToTheHelp)
         {{"--unweighted", "--weighted"}, "--weighted and --unweighted cannot go together"},
         {{"road.gr", "--base", "1"}, "--base applies to edge lists only"},
         {{"--format", "mtx", "--base", "0"}, "--base applies to edge lists only"},
-        {{"--map", "map.txt"}, "--map goes with --relabel"},
-        {{"--relabel", "--map="}, "--map takes a file name"},
+        {{"--map=map.txt"}, "--map goes with --relabel"},
+        {{"--relabel", "--map="}, "option '--map' needs a file name after '=': --map=FILE"},
+        {{"--relabel", "--map"}, "option '--map' needs a file name after '=': --map=FILE"},
+        {{"--relabel", "--map", "map.txt"}, "option '--map' needs a file name after '=': --map=FILE"},
     };
     for (const BadOption& B : Cases) {
         const FeedRun Got = Feed(B.Args, "0 1\n");

@@ -177,7 +177,7 @@ TEST(Page, AndEveryOtherOutputMustBeDifferentFiles)
         return;
     }
     EXPECT_EQ(Run.Status, 2);
-    EXPECT_EQ(Run.Err, "netdump: '" + Same + "' is also the picture's file\nTry 'netdump --help'.\n");
+    EXPECT_EQ(Run.Err, "netdump: the page's file '" + Same + "' is also the picture's file\n");
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -97,6 +100,94 @@ ProcessResult RunProcess(const char* Path, const std::vector<std::string>& Args,
     StandardOutput Where)
 {
     return Run(Path, Args, Input, 0, Where);
+}
+
+namespace {
+
+// Sets up one standard stream (Fd) of the child as Setup says; Pipe is its end of the test's pipe.
+void SetUpStream(int Fd, const StreamSetup& Setup, int Pipe)
+{
+    using Kind = StreamSetup::Kind;
+    int From = -1;
+    switch (Setup.How) {
+    case Kind::Captured: From = Pipe; break;
+    case Kind::File:
+        From = ::open(Setup.Path.c_str(), Fd == STDIN_FILENO ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        break;
+    case Kind::Device: From = ::open(Setup.Path.c_str(), O_WRONLY); break;
+    case Kind::Closed: ::close(Fd); return;
+    case Kind::LikeOut: From = STDOUT_FILENO; break;
+    }
+    if (From < 0) ::_exit(126);
+    ::dup2(From, Fd);
+}
+
+// Reads what Fd holds now into Text; false at its end (or on an error).
+bool Drain(int Fd, std::string& Text)
+{
+    char Buffer[65536];
+    for (;;) {
+        ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
+        if (Got > 0) {
+            Text.append(Buffer, static_cast<std::size_t>(Got));
+            continue;
+        }
+        if (Got < 0 && errno == EINTR) continue;
+        return Got < 0 && errno == EAGAIN;
+    }
+}
+
+} // namespace
+
+FolderResult RunProcess(const char* Path, const std::vector<std::string>& Args, const FolderRun& Run)
+{
+    int In[2], Out[2], Err[2];
+    if (::pipe2(In, O_CLOEXEC) != 0 || ::pipe2(Out, O_CLOEXEC) != 0 || ::pipe2(Err, O_CLOEXEC) != 0) return {};
+    if (::write(In[1], Run.In.Bytes.data(), Run.In.Bytes.size()) != static_cast<ssize_t>(Run.In.Bytes.size())) return {};
+    int Fifo = Run.ReadFifo.empty() ? -1 : ::open((Run.Folder + "/" + Run.ReadFifo).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::vector<std::string> Words{Path};
+    Words.insert(Words.end(), Args.begin(), Args.end());
+    std::vector<char*> Argv;
+    for (std::string& Word : Words) Argv.push_back(Word.data());
+    Argv.push_back(nullptr);
+
+    pid_t Child = ::fork();
+    if (Child == 0) {
+        if (!Run.Folder.empty() && ::chdir(Run.Folder.c_str()) != 0) ::_exit(126);
+        SetUpStream(STDIN_FILENO, Run.In, In[0]);
+        SetUpStream(STDOUT_FILENO, Run.Out, Out[1]);
+        SetUpStream(STDERR_FILENO, Run.Err, Err[1]);
+        ::execv(Path, Argv.data());
+        ::_exit(127);
+    }
+    for (int Fd : {In[0], In[1], Out[1], Err[1]}) ::close(Fd);
+    FolderResult Result;
+    ::fcntl(Out[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(Err[0], F_SETFL, O_NONBLOCK);
+    auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Run.Seconds);
+    bool OutOpen = true, ErrOpen = true, Running = true;
+    int WaitStatus = 0;
+    while (Running || OutOpen || ErrOpen) {
+        pollfd Ends[2] = {{OutOpen ? Out[0] : -1, POLLIN, 0}, {ErrOpen ? Err[0] : -1, POLLIN, 0}};
+        ::poll(Ends, 2, 20);
+        if (OutOpen) OutOpen = Drain(Out[0], Result.Out);
+        if (ErrOpen) ErrOpen = Drain(Err[0], Result.Err);
+        if (Fifo >= 0) Drain(Fifo, Result.Fifo);
+        if (Running && ::waitpid(Child, &WaitStatus, WNOHANG) == Child) Running = false;
+        if (Running && std::chrono::steady_clock::now() > Deadline) {
+            ::kill(Child, SIGKILL);
+            Result.TimedOut = true;
+        }
+    }
+    if (Fifo >= 0) {
+        Drain(Fifo, Result.Fifo);
+        ::close(Fifo);
+    }
+    ::close(Out[0]);
+    ::close(Err[0]);
+    if (WIFEXITED(WaitStatus)) Result.Status = WEXITSTATUS(WaitStatus);
+    if (WIFSIGNALED(WaitStatus)) Result.Signal = WTERMSIG(WaitStatus);
+    return Result;
 }
 
 namespace {

@@ -13,12 +13,14 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 class Terminal {
 public:
-    Terminal()
+    // netdump with Args, on a terminal that echoes what is typed or, by default, does not.
+    explicit Terminal(std::vector<const char*> Args = {}, bool Echo = false)
     {
         Master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (Master_ < 0 || ::grantpt(Master_) != 0 || ::unlockpt(Master_) != 0) return;
@@ -31,13 +33,15 @@ public:
             if (Slave < 0) ::_exit(127);
             termios Mode{};
             ::tcgetattr(Slave, &Mode);
-            Mode.c_lflag &= ~static_cast<tcflag_t>(ECHO); // the screen shows only what the program writes
+            if (!Echo) Mode.c_lflag &= ~static_cast<tcflag_t>(ECHO); // the screen shows only what the program writes
             ::tcsetattr(Slave, TCSANOW, &Mode);
             ::dup2(Slave, STDIN_FILENO);
             ::dup2(Slave, STDOUT_FILENO);
             ::dup2(Slave, STDERR_FILENO);
-            char* Argv[] = {const_cast<char*>(NETDUMP_PATH), nullptr};
-            ::execv(NETDUMP_PATH, Argv);
+            std::vector<char*> Argv{const_cast<char*>(NETDUMP_PATH)};
+            for (const char* Arg : Args) Argv.push_back(const_cast<char*>(Arg));
+            Argv.push_back(nullptr);
+            ::execv(NETDUMP_PATH, Argv.data());
             ::_exit(127);
         }
     }
@@ -119,6 +123,50 @@ TEST(Terminal, EachQuestionIsShownBeforeTheProgramWaitsAndEachMessageAfterItsQue
                           "\nSource : V0\nDestination : V1\nWeight : 0\n";
     ASSERT_TRUE(T.WaitFor(OnScreen(Listing))) << T.Screen;
     EXPECT_EQ(T.Status(), 0);
+}
+
+TEST(Terminal, EachStepOfTheTraceStandsOnALineOfItsOwnBeforeTheQuestionThatFollowsIt)
+{
+    // What the program writes before each answer: the steps of the answers before it, then the
+    // question.
+    struct Turn {
+        const char* Steps;
+        const char* Question;
+        const char* Answer;
+    };
+    const Turn Dialogue[] = {
+        {"", "How many vertices: ", "3\n"},
+        {"", "Automatic numbering - 0 1 2 How many edges: ", "2\n"},
+        {"", "Directed(1) or Undirected(0): ", "1\n"},
+        {"", "Weighted(1) or Unweighted(0): ", "1\n"},
+        {"", "\nEdge 1 \nEnter Source: ", "0\n"},
+        {"", "\nEnter destination: ", "1\n"},
+        {"", "\nEnter weight: ", "5\n"},
+        {"edge 1 accepted: V0 -> V1 (W = 5)\n", "\nEdge 2 \nEnter Source: ", "0\n"},
+        {"", "\nEnter destination: ", "7\n"},
+        {"edge 2 refused: 0 -> 7, vertex 7 is out of range 0 to 2\n",
+         "\nInvalid Source or Destination try again!\nEdge 2 \nEnter Source: ", "1\n"},
+        {"", "\nEnter destination: ", "2\n"},
+        {"", "\nEnter weight: ", "3\n"},
+        {"edge 2 accepted: V1 -> V2 (W = 3)\n",
+         "All data are as follows: \n\nV0\nD(V0) = 0\nAdj(V0) =  V1 \n\nV1\nD(V1) = 0\nAdj(V1) =  V2 \n\nV2\nD(V2) = 0\n"
+         "Adj(V2) = \n\nSource : V0\nDestination : V1\nWeight : 5\n\nSource : V1\nDestination : V2\nWeight : 3\n",
+         ""},
+    };
+    for (bool Echo : {false, true}) {
+        Terminal T({"--trace"}, Echo);
+        ASSERT_TRUE(T.Started());
+        std::string Typed; // what the terminal echoed since the last question
+        for (const Turn& Now : Dialogue) {
+            // Without the echo the last question's line is still open: a step starts on a new one.
+            std::string Steps = *Now.Steps == '\0' ? "" : std::string(Echo ? "" : "\n") + Now.Steps;
+            std::string Shown = OnScreen(Typed + Steps + Now.Question);
+            ASSERT_TRUE(T.WaitFor(Shown)) << (Echo ? "echo: " : "") << "not shown: " << Shown << "\nscreen: " << T.Screen;
+            T.Type(Now.Answer);
+            Typed = Echo ? Now.Answer : "";
+        }
+        EXPECT_EQ(T.Status(), 0);
+    }
 }
 
 } // namespace
