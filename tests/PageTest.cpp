@@ -180,5 +180,15 @@ TEST(Page, AndEveryOtherOutputMustBeDifferentFiles)
     EXPECT_EQ(Run.Err, "netdump: the page's file '" + Same + "' is also the picture's file\n");
 }
 
+TEST(Page, TakesItsFileOnlyAfterTheEqualsSign)
+{
+    ScratchFolder Folder;
+    const std::string Input = Folder.Write("graph.txt", "1 0 1 0 0");
+    Transcript Run = RunOnText(Levelwalk, {"--html", Input}, "");
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_EQ(Run.Err, "levelwalk: option '--html' needs a file name after '=': --html=FILE\nTry 'levelwalk --help'.\n");
+    EXPECT_EQ(ReadFile(Input), "1 0 1 0 0");
+}
+
 } // namespace
 } // namespace graphs::test
