@@ -2,73 +2,7 @@
 
 #include "LineEnds.hpp"
 
-#include <algorithm>
-#include <charconv>
-#include <cerrno>
-#include <memory>
-#include <new>
-#include <unistd.h>
-
 namespace graphs {
-
-std::size_t FdSource::Read(char* Buffer, std::size_t Capacity)
-{
-    for (;;) {
-        ssize_t Got = ::read(Fd_, Buffer, Capacity);
-        if (Got >= 0) return static_cast<std::size_t>(Got);
-        if (errno != EINTR) {
-            Error_ = errno;
-            return 0;
-        }
-    }
-}
-
-void FdSink::Write(const char* Data, std::size_t Size)
-{
-    while (Size > 0 && Error_ == 0) {
-        ssize_t Put = ::write(Fd_, Data, Size);
-        if (Put < 0) {
-            if (errno != EINTR) Error_ = errno;
-            continue;
-        }
-        Data += Put;
-        Size -= static_cast<std::size_t>(Put);
-    }
-}
-
-std::size_t StringSource::Read(char* Buffer, std::size_t Capacity)
-{
-    ++Reads_;
-    std::size_t Size = std::min({Capacity, Chunk_, Text_.size()});
-    Text_.copy(Buffer, Size);
-    Text_.remove_prefix(Size);
-    return Size;
-}
-
-void WriteBlock::Int64(std::int64_t Value)
-{
-    if (Size - Used_ < 20) Flush();
-    auto Result = std::to_chars(Buf_ + Used_, Buf_ + Size, Value);
-    Used_ = static_cast<std::size_t>(Result.ptr - Buf_);
-}
-
-void WriteBlock::Flush()
-{
-    if (Used_ == 0) return;
-    Sink_.Write(Buf_, Used_);
-    Used_ = 0;
-}
-
-void WriteBlock::WriteLong(std::string_view Bytes)
-{
-    Flush();
-    if (Bytes.size() >= Size) {
-        Sink_.Write(Bytes.data(), Bytes.size());
-        return;
-    }
-    Bytes.copy(Buf_, Bytes.size());
-    Used_ = Bytes.size();
-}
 
 void Console::Flush()
 {
@@ -183,26 +117,6 @@ bool Console::AnswerAnyForm(std::string_view Question, std::int32_t& Value)
             return false;
         }
     }
-}
-
-Transcript RunOnText(Program Run, std::string_view Input, std::size_t Chunk)
-{
-    StringSource In(Input, Chunk);
-    StringSink Out;
-    StringSink Err;
-    Transcript Result;
-    {
-        std::unique_ptr<Console> Io(new (std::nothrow) Console(In, Out, Err));
-        if (!Io) {
-            Result.Err = "Out of memory.\n";
-            Result.Status = 1;
-            return Result;
-        }
-        Result.Status = Run(*Io);
-    }
-    Result.Out = std::move(Out.Text);
-    Result.Err = std::move(Err.Text);
-    return Result;
 }
 
 } // namespace graphs

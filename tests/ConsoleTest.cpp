@@ -362,7 +362,7 @@ TEST(Console, PiecesWrittenInRoomComeOutInOrder)
 
 TEST(Console, RunOnTextGivesBothStreamsAndTheStatus)
 {
-    auto Result = RunOnText(
+    auto Result = test::RunOnText(
         [](Console& Io) {
             std::int32_t V = 0;
             if (!Io.Ask("n? ", V)) return 1;

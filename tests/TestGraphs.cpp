@@ -58,4 +58,19 @@ Numbers Order(Vertex* const* Q, std::int32_t Count)
 }
 
 
+Transcript RunOnText(const std::function<int(Console&)>& Run, std::string_view Input, std::size_t Chunk)
+{
+    StringSource In(Input, Chunk);
+    StringSink Out;
+    StringSink Err;
+    Transcript Result;
+    {
+        auto Io = std::make_unique<Console>(In, Out, Err);
+        Result.Status = Run(*Io);
+    }
+    Result.Out = std::move(Out.Text);
+    Result.Err = std::move(Err.Text);
+    return Result;
+}
+
 } // namespace graphs::test

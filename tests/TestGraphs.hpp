@@ -5,6 +5,7 @@
 #include "GraphLibrary.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -42,6 +43,10 @@ std::string Colours(const Graph& G);
 
 // The vertex numbers of Q[0 .. Count - 1].
 Numbers Order(Vertex* const* Q, std::int32_t Count);
+
+// Run over in-memory streams: Input is the whole standard input, handed out at most Chunk bytes
+// a read; the transcript holds what was written and what Run gave.
+Transcript RunOnText(const std::function<int(Console&)>& Run, std::string_view Input, std::size_t Chunk = SIZE_MAX);
 
 // What a printer writes, captured.
 template <typename Print>
