@@ -8,7 +8,8 @@
 // page-draw.js and page-controls.js, in that order, in one script element).
 #pragma once
 
-#include "Console.hpp"
+#include "ByteStreams.hpp"
+#include "WriteBlock.hpp"
 
 #include <string_view>
 

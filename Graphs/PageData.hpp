@@ -24,7 +24,8 @@
 // beyond that the page is not written either.
 #pragma once
 
-#include "Console.hpp"
+#include "ByteStreams.hpp"
+#include "WriteBlock.hpp"
 #include "Graph.hpp"
 
 #include <cstddef>

@@ -10,7 +10,8 @@
 // is not run: what the checks replay without a layout.
 #pragma once
 
-#include "Console.hpp"
+#include "ByteStreams.hpp"
+#include "WriteBlock.hpp"
 #include "Graph.hpp"
 #include "PageData.hpp"
 #include "WatchOptions.hpp"

@@ -4,7 +4,7 @@
 // Time and memory: none (plain records).
 #pragma once
 
-#include "Console.hpp"
+#include "ByteStreams.hpp"
 
 #include <string>
 
