@@ -10,16 +10,6 @@ std::unique_ptr<Vertex*[]> AllocateQueue(std::int32_t Slots)
     return std::unique_ptr<Vertex*[]>(new (std::nothrow) Vertex*[static_cast<std::size_t>(std::max(Slots, std::int32_t{0}))]);
 }
 
-void StartSearch(Console& Io, Graph& G, Vertex* S, Vertex** Q)
-{
-    StartSearch(Io, G, S, Q, NullObserver{});
-}
-
-Vertex* SearchStep(Console& Io, Vertex** Q)
-{
-    return SearchStep(Io, Q, NullObserver{});
-}
-
 void BFS(Console& Io, Graph& G, Vertex* S)
 {
     BFS(Io, G, S, NullObserver{});

@@ -1,36 +1,22 @@
 // DepthFirstSearch: the depth-first search over the whole graph, which gives every vertex a
 // discovery time (DFSd), a finish time (DFSf), a predecessor (P) and the colour 'B'.
+// Time: O(V + A) (A adjacency nodes).  Memory: the stack of open visits, 16 bytes a vertex.
+// Run it: timewalk examples/timewalk.txt
 //
-// Time: O(V + A) (A adjacency nodes)  Memory: O(V)
+// Search trees start at every vertex still white when its turn comes in index order; a visit
+// walks its adjacency list from the head and visits each neighbour that is white when the walk
+// reaches it, passing grey and black ones by. Time, the process-wide clock, is set to 0 by DFS,
+// and every discovery and every finish first adds 1 to it and then stamps the vertex.
 //
-// Order. Search trees start at every vertex still white when its turn comes in index order; a
-// visit walks its adjacency list from the head and visits each neighbour that is white when the
-// walk reaches it, passing grey and black ones by. Time, the process-wide clock, is set to 0 by
-// DFS, and every discovery and every finish first adds 1 to it and then stamps the vertex.
+// Depth: the visits nest exactly as the recursive visit nests them, but they are kept on an
+// explicit stack of open visits, so a chain of any length needs no call-stack frame per open
+// visit. Limits: Time reaches 2 x NoOfV, so a graph of more than MaxDFSVertices vertices is
+// refused before anything is touched, and so is one whose stack cannot be had.
 //
-// Depth. The visits are nested exactly as a recursive visit would nest them, but they are kept
-// on an explicit stack of open visits, each entry remembering the vertex and the next node of
-// its adjacency list to look at, so a chain of any length needs no call-stack frame per open
-// visit. The stack has room for NoOfV entries (16 bytes each): every vertex enters it once.
-//
-// Costs. Time in proportion to NoOfV plus the number of adjacency nodes; memory for the stack.
-// Limits. Time reaches 2 x NoOfV, so a graph of more than MaxDFSVertices vertices is refused
-// before anything is touched, and so is one whose stack cannot be had.
-//
-// Watching. The search reports its steps to an observer (Observer.hpp), as they happen:
-// VertexDiscovered when a vertex has its discovery time (its P set, null for a root),
-// EdgeExamined for every node of a list as the walk reaches it, with the class of the edge, and
-// VertexFinished when a vertex has its finish time. A tree edge is examined just before the
-// discovery it leads to. The plain functions are these with NullObserver.
-//
-// Edge classes. In a directed graph: tree (the neighbour is white), back (grey: an open visit,
-// the vertex itself included), forward (black, discovered after the vertex: a descendant) or
-// cross (black, discovered before it). In an undirected graph each edge stands in both lists and
-// is examined from both ends; it is classed at its first sight, as tree or back, and its second
-// sight says which it was: the tree edge seen again from the child (the neighbour is the grey
-// parent), or the back edge seen again from the ancestor (the neighbour is black by then).
+// Watching: the steps an observer is told of are in DepthFirstSearchSteps.hpp.
 #pragma once
 
+#include "DepthFirstSearchSteps.hpp"
 #include "Graph.hpp"
 #include "Observer.hpp"
 
@@ -60,118 +46,18 @@ enum class DFSResult {
     OutOfMemory      // the stack of open visits cannot be had; the graph is untouched
 };
 
+template <typename Observer>
+void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open, Observer&& Watch);
+
 // The whole search: every vertex white with no predecessor, Time 0, then a visit from every
 // vertex still white, in index order.
-DFSResult DFS(Graph& G);
-
-// Visits u, which is white, and everything that the visit reaches, exactly as the recursive
-// visit does. Open is the stack of open visits, with room for as many entries as there are
-// white vertices (NoOfV will do). G is the graph u belongs to; the visit itself reads only u and
-// the vertices reached from it.
-void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open);
-
-// ---- the watched search ----------------------------------------------------------------------
-
-enum class EdgeClass : char {
-    Tree,
-    Back,
-    Forward,
-    Cross,
-    TreeAgain, // undirected: the tree edge, seen from the child
-    BackAgain, // undirected: a back edge, seen from the ancestor
-};
-
-// The class of the edge from U, whose visit is open, to its neighbour V, as the walk of U's list
-// reaches it (see above).
-inline EdgeClass ClassOfEdge(const Graph& G, const Vertex& U, const Vertex& V)
-{
-    if (V.Color == 'W') return EdgeClass::Tree;
-    if (G.Dir != 0) {
-        if (V.Color == 'G') return EdgeClass::Back;
-        return V.DFSd > U.DFSd ? EdgeClass::Forward : EdgeClass::Cross;
-    }
-    if (V.Color == 'G') return &V == U.P ? EdgeClass::TreeAgain : EdgeClass::Back;
-    return EdgeClass::BackAgain;
-}
-
-// U has its discovery time U.DFSd; U.P is the vertex it was discovered from, null for a root.
-struct VertexDiscovered {
-    const Vertex& U;
-};
-
-struct EdgeExamined {
-    const Vertex& U;
-    const Vertex& V;
-    EdgeClass Class;
-};
-
-// U has its finish time U.DFSf.
-struct VertexFinished {
-    const Vertex& U;
-};
-
-namespace detail {
-
-// Top is the number of open visits; u's visit opens with the walk at the head of its list.
-template <typename Observer>
-void Discover(Vertex& u, std::span<OpenVisit> Open, std::size_t& Top, Observer&& Watch)
-{
-    ++Time;
-    u.DFSd = Time;
-    u.Color = 'G';
-    Open[Top++] = OpenVisit{&u, u.Adj};
-    Watch(VertexDiscovered{u});
-}
-
-template <typename Observer>
-void Finish(Vertex& u, Observer&& Watch)
-{
-    u.Color = 'B';
-    ++Time;
-    u.DFSf = Time;
-    Watch(VertexFinished{u});
-}
-
-} // namespace detail
-
-template <typename Observer>
-void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open, Observer&& Watch)
-{
-    std::size_t Top = 0;
-    detail::Discover(u, Open, Top, Watch);
-    while (Top > 0) {
-        OpenVisit& Visit = Open[Top - 1];
-        // Go on with the walk where it stands: a neighbour's colour counts at the moment the walk
-        // reaches it, which is after every earlier neighbour's visit has finished.
-        const AdjNode* Node = Visit.Next;
-        while (Node != nullptr && Node->V->Color != 'W') {
-            Watch(EdgeExamined{*Visit.U, *Node->V, ClassOfEdge(G, *Visit.U, *Node->V)});
-            Node = Node->Next;
-        }
-        if (Node == nullptr) {
-            detail::Finish(*Visit.U, Watch);
-            --Top;
-            continue;
-        }
-        Visit.Next = Node->Next;
-        Vertex& Neighbour = *Node->V;
-        Watch(EdgeExamined{*Visit.U, Neighbour, EdgeClass::Tree});
-        Neighbour.P = Visit.U;
-        detail::Discover(Neighbour, Open, Top, Watch); // the nested visit; the walk of Visit waits for it
-    }
-}
-
 template <typename Observer>
 DFSResult DFS(Graph& G, Observer&& Watch)
 {
     if (G.NoOfV > MaxDFSVertices) return DFSResult::TooManyVertices;
-    std::unique_ptr<OpenVisit[]> Stack;
     std::size_t Count = G.NoOfV > 0 ? static_cast<std::size_t>(G.NoOfV) : 0;
-    if (Count > 0) {
-        Stack.reset(new (std::nothrow) OpenVisit[Count]);
-        if (!Stack) return DFSResult::OutOfMemory;
-    }
-    std::span<OpenVisit> Open(Stack.get(), Count);
+    std::unique_ptr<OpenVisit[]> Stack(Count > 0 ? new (std::nothrow) OpenVisit[Count] : nullptr);
+    if (Count > 0 && !Stack) return DFSResult::OutOfMemory;
 
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
         G.V[I]->Color = 'W';
@@ -179,8 +65,59 @@ DFSResult DFS(Graph& G, Observer&& Watch)
     }
     Time = 0;
     for (std::int32_t I = 0; I < G.NoOfV; ++I)
-        if (G.V[I]->Color == 'W') DFSVisit(G, *G.V[I], Open, Watch);
+        if (G.V[I]->Color == 'W') DFSVisit(G, *G.V[I], std::span<OpenVisit>(Stack.get(), Count), Watch);
     return DFSResult::Done;
 }
+
+// Visits u, which is white, and everything that the visit reaches, as the recursive visit does:
+//
+//   DFSVisit(u): Time += 1; u.DFSd = Time; u.Color = 'G'
+//                for each neighbour v in u's list: if v is 'W': v.P = u; DFSVisit(v)
+//                u.Color = 'B'; Time += 1; u.DFSf = Time
+//
+// Open is the stack of open visits, with room for as many entries as there are white vertices
+// (NoOfV will do); each entry remembers where its walk stands while a nested visit runs.
+template <typename Observer>
+void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open, Observer&& Watch)
+{
+    std::size_t Top = 0;
+    auto Discover = [&](Vertex& V) {
+        ++Time;
+        V.DFSd = Time;
+        V.Color = 'G';
+        Open[Top++] = OpenVisit{&V, V.Adj};
+        Watch(VertexDiscovered{V});
+    };
+    auto Finish = [&](Vertex& V) {
+        V.Color = 'B';
+        ++Time;
+        V.DFSf = Time;
+        Watch(VertexFinished{V});
+    };
+    Discover(u);
+    while (Top > 0) {
+        OpenVisit& Visit = Open[Top - 1];
+        // The walk goes on where it stands: a neighbour's colour counts as the walk reaches it,
+        // after every earlier neighbour's visit has finished.
+        const AdjNode* Pt = Visit.Next;
+        while (Pt != nullptr && Pt->V->Color != 'W') {
+            Watch(EdgeExamined{*Visit.U, *Pt->V, ClassOfEdge(G, *Visit.U, *Pt->V)});
+            Pt = Pt->Next;
+        }
+        if (Pt == nullptr) {
+            Finish(*Visit.U);
+            --Top;
+            continue;
+        }
+        Visit.Next = Pt->Next;
+        Watch(EdgeExamined{*Visit.U, *Pt->V, EdgeClass::Tree});
+        Pt->V->P = Visit.U;
+        Discover(*Pt->V); // the nested visit; the walk of Visit waits for it
+    }
+}
+
+// The program's search, nobody watching.
+DFSResult DFS(Graph& G);
+void DFSVisit(Graph& G, Vertex& u, std::span<OpenVisit> Open);
 
 } // namespace graphs

@@ -18,7 +18,6 @@
 
 #include "Console.hpp"
 #include "Graph.hpp"
-#include "GraphStorage.hpp"
 #include "ReadAhead.hpp"
 #include "Observer.hpp"
 
@@ -87,7 +86,6 @@ template <typename Observer>
 bool ReadEdges(Console& Io, Graph& G, Observer&& Watch)
 {
     const EdgeQuestions& Ask = G.Dir != 0 ? Directed : Undirected;
-    GraphStorage& Store = *G.Storage;
     EdgeReadAhead Ahead(Io, G);
     std::int32_t I = 0;
     while (I < G.NoOfE) {
@@ -105,9 +103,9 @@ bool ReadEdges(Console& Io, Graph& G, Observer&& Watch)
             continue;
         }
         if (G.Wt != 0 && !Io.Ask("\nEnter weight: ", W)) return false;
-        // The records of G.V[S] and G.V[Des], found from the block without a read of V.
-        Vertex* From = &Store.SlotOf(S).Record;
-        Vertex* To = &Store.SlotOf(Des).Record;
+        // G.V[S] and G.V[Des], found from their numbers without a read of V.
+        Vertex* From = G.VertexAt(S);
+        Vertex* To = G.VertexAt(Des);
         bool Refused;
         bool SecondEnd = false;
         if (G.Dir != 0) {

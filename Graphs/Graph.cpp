@@ -19,7 +19,10 @@ void SetVertexCount(Graph& G, std::int32_t NoOfV)
 Vertex* MakeVertex(Graph& G, std::int32_t V)
 {
     GraphStorage& Store = *G.Storage;
-    if (!Store.HasVertexBlock() && !Store.TakeVertexBlock(G.NoOfV)) return nullptr;
+    if (!Store.HasVertexBlock()) {
+        if (!Store.TakeVertexBlock(G.NoOfV)) return nullptr;
+        G.Block_ = reinterpret_cast<std::byte*>(&Store.SlotOf(0));
+    }
     auto* Slot = new (&Store.SlotOf(V)) VertexSlot{Vertex{V, 0, 0, 0, 'W', nullptr, nullptr}, ListEnd{nullptr, 0, 0, 0}};
     return &Slot->Record;
 }

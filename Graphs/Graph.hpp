@@ -1,4 +1,7 @@
 // Graph: the records of the graph model that every program shares, and their operations.
+// Time: MakeVertex, MakeEdge, MakeAdjNode and InsertAdj (its duplicate test included) take constant time.
+// Memory: 72 bytes a vertex (its record, its list's bookkeeping, its place in V), 24 an adjacency
+// node, 32 an edge (its record and its place in E).
 //
 // A Graph has NoOfV vertices, numbered 0 .. NoOfV - 1, each with an adjacency list of the
 // neighbours it leads to, in the order they were added, and an array E of the edges accepted, in
@@ -7,11 +10,8 @@
 //
 // Ownership: a Graph owns everything it refers to, its arrays and every Vertex, AdjNode and Edge,
 // and all of it goes when the Graph goes. AdjNode::V, Edge::S, Edge::Des and Vertex::P only refer
-// to vertices of the same graph.
-//
-// Costs: MakeVertex, MakeEdge and MakeAdjNode take constant time; InsertAdj takes constant time
-// as well, duplicate test included (GraphStorage keeps each list's tail and an index of its
-// neighbours). Memory, all told: 72 bytes a vertex, 24 an adjacency node, 32 an edge.
+// to vertices of the same graph. Where the records live is GraphStorage's business; the model's
+// one promise about it is NumberOf and VertexAt below.
 //
 // Limits: counts, vertex numbers and weights are 32-bit signed values as entered; a list never
 // holds a vertex twice, so it never holds more nodes than there are vertices. A vertex block that
@@ -19,8 +19,10 @@
 // std::bad_alloc, which the dialogue turns into a message and no graph.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace graphs {
@@ -56,6 +58,10 @@ struct Edge {
 
 class GraphStorage;
 
+// Up to this many vertices, a graph's vertex records (64 bytes each: 1 MiB) stay in a core's own
+// cache, where reading ahead or tabulating for the records cannot pay for itself.
+inline constexpr std::int32_t CachedVertices = 1 << 14;
+
 struct Graph {
     Graph();
     ~Graph();
@@ -69,8 +75,26 @@ struct Graph {
     std::int32_t NoOfV = 0;       // as entered
     std::int32_t NoOfE = 0;       // as entered
 
+    // The number of vertex V of this graph, and the vertex of a number (0 <= Number < NoOfV,
+    // once made), from the places of the records: the vertices stand in one block, in the order
+    // of their numbers, SlotBytes apart. Neither reads a record or the array V, which spares a
+    // cache miss where the number or the vertex is all a step needs.
+    static constexpr std::size_t SlotBytes = 64;
+    std::int32_t NumberOf(const Vertex* V) const
+    {
+        return static_cast<std::int32_t>((reinterpret_cast<const std::byte*>(V) - Block_) / static_cast<std::ptrdiff_t>(SlotBytes));
+    }
+    Vertex* VertexAt(std::int32_t Number) const
+    {
+        return std::launder(reinterpret_cast<Vertex*>(Block_ + static_cast<std::size_t>(Number) * SlotBytes));
+    }
+
     // Where the records live (GraphStorage.hpp); not part of the model.
     std::unique_ptr<GraphStorage> Storage;
+
+private:
+    friend Vertex* MakeVertex(Graph& G, std::int32_t V);
+    std::byte* Block_ = nullptr; // the first vertex's record
 };
 
 // For callers that build a graph without the dialogue: sets NoOfV and allocates V. Throws

@@ -1,32 +1,26 @@
 // GraphStorage: where the records of a Graph live, and the indexes behind the duplicate test.
+// Time: every operation O(1), amortised for the hash set; a list that moves to an index copies
+// its nodes into it once.
+// Memory: 64 bytes a vertex, 24 a node and an edge record; 8 bytes a hash-set slot (0.35 to 0.7
+// in use); NoOfV / 8 bytes for the bitmap of a list of at least NoOfV / 64 nodes.
 //
-// - Vertex block: the NoOfV vertex records in one block, each sharing a 64-byte cache line with
-//   the bookkeeping of its adjacency list (ListEnd), so that appending to a list touches the line
-//   of its vertex and the line of its tail. A vertex is known by its place in the block, so its
-//   number is had without a read of its record. A block that the system refuses, or that is
-//   larger than the machine's memory, is no block: an absurd vertex count fails at once instead
-//   of after the machine's memory has been used up.
-// - Node runs: the nodes of one list are stored together, in runs that grow with the list (2
-//   nodes, then two runs of each length 4, 8, 16, ... up to 512), so that appending to a list
-//   and walking it touch few cache lines while the slots left unused stay under half of the last
-//   run; and so that each run is found from the one before it without a walk (ListRun), which
-//   lets a walk ahead bring a list in run by run.
-// - Prefetching: hints, a few insertions or list walks ahead, that start bringing into the cache
-//   the lines an insertion will touch or a walk will read; they change nothing.
+// - Vertex block: the vertex records in one block, each sharing a 64-byte cache line with the
+//   bookkeeping of its list (ListEnd), so that appending touches the line of the vertex and the
+//   line of the tail. A block the system refuses, or one larger than the machine's memory, is no
+//   block: an absurd vertex count fails at once instead of after using up the machine's memory.
+// - Node runs: the nodes of one list stand together, in runs that grow with the list (2 nodes,
+//   then two runs of each length 4, 8, ... up to 512), so a walk touches few cache lines and the
+//   slots left unused stay under half of the last run; each run is found from the one before
+//   without a walk (ListRun), which lets a walk ahead bring a list in run by run.
 // - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
-//   more (the vertex block, the arena's large chunks) start on a huge-page boundary and are
-//   offered to the system for huge pages, which cuts the cost of address translations over
-//   records spread across hundreds of megabytes.
+//   more start on a huge-page boundary and are offered to the system for huge pages.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
-//   (two bits each, chosen by a hash of the number) and is walked only when the signature does not
-//   rule the neighbour out; a longer one is looked up in a bitmap of all vertices once the list
-//   is long enough that the bitmap costs at most 8 bytes a node, and in a hash set of (source,
-//   neighbour) pairs before that. Each answers exactly what a walk of the list would.
+//   (two bits each, by a hash of the number) and is walked only when the signature does not rule
+//   the neighbour out; a longer one is looked up in a hash set of (source, neighbour) pairs, and
+//   in a bitmap of all vertices once that costs at most 8 bytes a node. Each answers exactly what
+//   a walk of the list would (GraphLibraryTest compares them on random graphs).
+// - Prefetching: hints a few insertions or list walks ahead; they change nothing.
 //
-// Costs: every operation takes constant time (amortised for the hash set), except that a list
-// moving to an index copies its nodes into it once. Memory: 64 bytes a vertex in the block,
-// 24 bytes a node and an edge record, 8 bytes a slot in the hash set (0.35 to 0.7 slots in use),
-// and NoOfV / 8 bytes for a bitmap of a list of at least NoOfV / 64 nodes.
 // Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
 #pragma once
 
@@ -60,13 +54,8 @@ struct alignas(64) VertexSlot {
 static_assert(sizeof(std::uint64_t*) == sizeof(std::uint64_t), "ListEnd::Index holds a bitmap's address");
 static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
     "a vertex and its list's bookkeeping share one cache line");
+static_assert(sizeof(VertexSlot) == Graph::SlotBytes, "Graph::NumberOf and VertexAt count in slots");
 static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
-
-// Up to this many vertices, the vertex block and the lines of the lists being built or walked
-// stay in a core's own cache (64 bytes a vertex: 1 MiB), where prefetching cannot pay for the
-// work of finding what to prefetch; the dialogue's read-ahead does nothing in smaller graphs. (The
-// listing's prefetch of the next lists runs at every size: in small graphs it measured neutral.)
-inline constexpr std::int32_t CachedVertices = 1 << 14;
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;

@@ -1,11 +1,10 @@
 #include "Listings.hpp"
 
-#include "GraphStorage.hpp"
+#include "ListPrefetch.hpp"
+#include "NameTable.hpp"
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string_view>
 
 namespace graphs {
@@ -31,60 +30,16 @@ private:
 // The most bytes that one call of the writers below puts into the block between two Room calls.
 constexpr std::size_t LineBytes = 64;
 
-// Vertex numbers formatted where they are written.
-struct FormattedNames {
-    static char* Put(char* P, std::int32_t V) { return PutInt(P, V); }
-};
-
-// The decimal forms of the vertex numbers of a small graph, made once for a whole listing, in
-// which each number comes back about three times an edge (a neighbour, a source, a destination).
-// Made only for graphs of at most CachedVertices vertices (16 bytes a vertex, 256 KiB at most),
-// where the table stays in a core's cache; for a larger graph, or when the table cannot be had,
-// the listing takes FormattedNames. The bytes are the same either way.
-class NameTable {
-public:
-    explicit NameTable(const Graph& G)
-    {
-        if (G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
-        try {
-            Names_ = std::make_unique_for_overwrite<Name[]>(static_cast<std::size_t>(G.NoOfV));
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-        for (std::int32_t V = 0; V < G.NoOfV; ++V) {
-            Name& N = Names_[static_cast<std::size_t>(V)];
-            std::memset(N.Digits, 0, sizeof N.Digits);
-            N.Size = static_cast<std::uint8_t>(PutInt(N.Digits, V) - N.Digits);
-        }
-    }
-    bool Made() const { return Names_ != nullptr; }
-    // Writes vertex number V at P, copying 16 bytes: the room must hold them.
-    char* Put(char* P, std::int32_t V) const
-    {
-        const Name& N = Names_[static_cast<std::size_t>(V)];
-        std::memcpy(P, &N, sizeof N);
-        return P + N.Size;
-    }
-
-private:
-    struct Name {
-        char Digits[15];
-        std::uint8_t Size;
-    };
-    static_assert(sizeof(Name) == 16 && MaxIntBytes <= sizeof Name::Digits);
-    std::unique_ptr<Name[]> Names_;
-};
-
 // What the vertex blocks are written with: the output block, the graph when it is known (a
 // neighbour's number is then had from its place in the vertex block, without a read of its
-// record), and the names of its vertices (FormattedNames or a NameTable).
+// record), and the names of its vertices (FormattedNames or a NameTable, NameTable.hpp).
 template <typename Names>
 struct Lister {
     WriteBlock& Out;
     const Graph* G;
     const Names& Name;
 
-    std::int32_t NumberOf(const AdjNode& Node) const { return G != nullptr ? G->Storage->NumberOf(Node.V) : Node.V->V; }
+    std::int32_t NumberOf(const AdjNode& Node) const { return G != nullptr ? G->NumberOf(Node.V) : Node.V->V; }
 };
 
 // "\nLabel(V%d) = " and a value, the labelled lines of a vertex block.
@@ -177,29 +132,8 @@ template <typename Names>
 void WriteEdges(WriteBlock& Out, const Graph& G, const Names& Name)
 {
     // The vertex numbers from the vertices' places in the block: no vertex record is read.
-    for (const Edge* E : G.E) WriteEdgeBlock(Out, Name, G.Storage->NumberOf(E->S), G.Storage->NumberOf(E->Des), E->W);
+    for (const Edge* E : G.E) WriteEdgeBlock(Out, Name, G.NumberOf(E->S), G.NumberOf(E->Des), E->W);
 }
-
-// While vertex I is written, the lists of the vertices a few places on are brought into the
-// cache a run at a time: run R of vertex I + (Runs - R) * Spacing, so that by the time a run is
-// asked for, the runs before it, through which it is found, have come in.
-class ListsAhead {
-public:
-    static constexpr std::int32_t Spacing = 2;
-    static constexpr int Runs = GraphStorage::ListRunsPrefetched;
-
-    explicit ListsAhead(const Graph& G) : G_(G) {}
-    void Before(std::int32_t I) const
-    {
-        for (int R = 0; R < Runs; ++R) {
-            std::int64_t J = std::int64_t{I} + (Runs - R) * Spacing;
-            if (J < G_.NoOfV) G_.Storage->PrefetchListRun(*G_.V[J], R);
-        }
-    }
-
-private:
-    const Graph& G_;
-};
 
 // Every vertex block of G in index order, written by Write, then the edges when WithEdges; with
 // a table of the vertices' names when there is one.
@@ -213,18 +147,6 @@ void WriteGraphWith(Console& Io, const Graph& G, const Names& Name, WriteVertex&
         Write(L, *G.V[I]);
     }
     if (WithEdges) WriteEdges(L.Out, G, Name);
-}
-
-// Use(Names) with the names of G's vertices: its table when one could be made, else formatted.
-template <typename UseNames>
-void WithNames(const Graph& G, UseNames&& Use)
-{
-    NameTable Table(G);
-    if (Table.Made()) {
-        Use(Table);
-    } else {
-        Use(FormattedNames{});
-    }
 }
 
 template <typename WriteVertex>

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "BellmanFord.hpp"
+#include "NegativeCycle.hpp"
 #include "BreadthFirstSearch.hpp"
 #include "Console.hpp"
 #include "Dijkstra.hpp"

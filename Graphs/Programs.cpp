@@ -25,37 +25,41 @@ namespace {
 
 constexpr std::string_view PathsHeader = "All data are as follows: \n";
 
-// Runs Search with the run's observers: its trace of type Steps when the console has a trace,
-// and its picture when it has one.
+// Runs Go with the run's observers: its trace of type Steps when the console has a trace, and its
+// picture when it has one; with neither, NullObserver, so that a plain run is the algorithm alone.
+// Either way the algorithm is the same code: an observer only observes.
 template <typename Steps, typename Search>
-auto Watched(ProgramRun& Run, Search&& Go)
+auto WithObservers(ProgramRun& Run, Search&& Go)
 {
+    if (!Run.HasObservers()) return Go(NullObserver{});
     std::optional<Steps> Trace;
     if (Run.Io.Trace() != nullptr) Trace.emplace(Run.Io, Run.G);
     return Go(ObserverPair<Steps, Picture>{Trace ? &*Trace : nullptr, Run.Drawing});
 }
 
-// Each adapter runs the plain algorithm when nothing watches, as every run without options does.
 Outcome RunDijkstra(ProgramRun& Run)
 {
-    auto Ran = [](bool Heap) { return Heap ? Outcome::Done : Outcome::OutOfMemory; };
-    if (!Run.Watched()) return Ran(Dijkstra(Run.G, *Run.Source) != nullptr);
-    return Watched<HeapTrace>(Run, [&](auto Watch) { return Ran(Dijkstra(Run.G, *Run.Source, Watch) != nullptr); });
+    bool Ran = WithObservers<HeapTrace>(Run, [&](auto Watch) {
+        RepairedHeap Q;
+        return Dijkstra(Run.G, *Run.Source, Q, Watch);
+    });
+    return Ran ? Outcome::Done : Outcome::OutOfMemory;
 }
 
 Outcome RunBFS(ProgramRun& Run)
 {
-    if (!Run.Watched()) BFS(Run.Io, Run.G, Run.Source);
-    else Watched<QueueTrace>(Run, [&](auto Watch) { BFS(Run.Io, Run.G, Run.Source, Watch); });
+    WithObservers<QueueTrace>(Run, [&](auto Watch) { BFS(Run.Io, Run.G, Run.Source, Watch); });
     return Outcome::Done;
 }
 
 Outcome RunBellmanFord(ProgramRun& Run)
 {
-    auto Found = [](std::int32_t Check) { return Check == 1 ? Outcome::NegativeCycle : Outcome::Done; };
     try {
-        if (!Run.Watched()) return Found(BellmanFord(Run.G, *Run.Source));
-        return Watched<RelaxationTrace>(Run, [&](auto Watch) { return Found(BellmanFord(Run.G, *Run.Source, Watch)); });
+        std::int32_t Check = WithObservers<RelaxationTrace>(Run, [&](auto Watch) {
+            DistanceArray D;
+            return BellmanFord(Run.G, *Run.Source, D, Watch);
+        });
+        return Check == 1 ? Outcome::NegativeCycle : Outcome::Done;
     } catch (const std::bad_alloc&) {
         return Outcome::OutOfMemory;
     }
@@ -63,8 +67,7 @@ Outcome RunBellmanFord(ProgramRun& Run)
 
 Outcome RunDFS(ProgramRun& Run)
 {
-    DFSResult Result = Run.Watched() ? Watched<ClockTrace>(Run, [&](auto Watch) { return DFS(Run.G, Watch); }) : DFS(Run.G);
-    switch (Result) {
+    switch (WithObservers<ClockTrace>(Run, [&](auto Watch) { return DFS(Run.G, Watch); })) {
     case DFSResult::Done:
         return Outcome::Done;
     case DFSResult::TooManyVertices:

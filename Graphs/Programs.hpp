@@ -61,7 +61,7 @@ struct ProgramRun {
     Picture* Drawing = nullptr;
 
     // True when the run has a trace or a picture to tell its steps.
-    bool Watched() const { return Io.Trace() != nullptr || Drawing != nullptr; }
+    bool HasObservers() const { return Io.Trace() != nullptr || Drawing != nullptr; }
 };
 
 struct ProgramRow {

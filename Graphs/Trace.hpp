@@ -46,6 +46,7 @@
 #pragma once
 
 #include "BellmanFord.hpp"
+#include "NegativeCycle.hpp"
 #include "BreadthFirstSearch.hpp"
 #include "Console.hpp"
 #include "DepthFirstSearch.hpp"
@@ -75,6 +76,7 @@ public:
     void operator()(const HeapBuilt& E);
     void operator()(const TakenFromHeap& E);
     void operator()(const DistanceLowered& E);
+    void operator()(const NeighbourLeft&) {}
     void operator()(const HeapRepaired& E);
 
 private:

@@ -17,7 +17,7 @@
 // - status 1, nothing on standard output, and one line on the error stream that names a line
 //   of the file, or says that the source is not a vertex of the graph.
 // The file handed out a byte at a time must give the same run.
-#include "FuzzCheck.hpp"
+#include "FuzzRun.hpp"
 #include "GraphFeed.hpp"
 #include "Programs.hpp"
 
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::int32_t Vertices = 0;
     std::int32_t Edges = 0;
     if (const std::string Wrong = CheckDialogue(Run.Out, WithSource, Vertices, Edges); !Wrong.empty()) Fault(Wrong, Run);
-    if (Vertices > fuzz::VertexCap) return 0; // a graph this large costs the programs too much here
+    if (Vertices > oracle::VertexCap) return 0; // a graph this large costs the programs too much here
 
     const Transcript Built = RunOnText(Netdump, Run.Out);
     if (Built.Status != 0 || !Built.Err.empty()) Fault("netdump refused some of it: " + Built.Err.substr(0, 200), Run);

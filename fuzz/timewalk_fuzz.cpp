@@ -1,7 +1,7 @@
 // Fuzz target for timewalk: the fuzzer's bytes as its standard input, every run checked.
-#include "FuzzCheck.hpp"
+#include "FuzzRun.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    return graphs::fuzz::RunFuzzInput(graphs::Timewalk, Data, Size);
+    return graphs::oracle::RunFuzzInput(graphs::Timewalk, Data, Size);
 }

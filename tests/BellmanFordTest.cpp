@@ -1,4 +1,5 @@
 #include "BellmanFord.hpp"
+#include "NegativeCycle.hpp"
 #include "Certificates.hpp"
 #include "FailingAllocation.hpp"
 #include "ProcessTest.hpp"
@@ -36,25 +37,24 @@ void PrintTo(const RelaxCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class Relaxation : public testing::TestWithParam<RelaxCase> {};
 
-// An observer that keeps nothing: a run with it is watched, so its passes keep the entered order.
-const auto EnteredOrder = [](const auto&) {};
+// An observer that keeps nothing: a run with it is watched.
+const auto Watching = [](const auto&) {};
 
-TEST_P(Relaxation, GivesResultAndDistances)
+TEST_P(Relaxation, GivesResultAndDistancesWatchedOrNotAndWithTheDistancesInTheRecords)
 {
-    // The distances on return are those of passes in the entered order; the plain run, whose
-    // every second pass goes the other way, has the same ones where there is no negative cycle
-    // (with one, they are not shown).
     const RelaxCase& C = GetParam();
-    auto G = BuildGraph(C.Count, C.Edges, C.Directed);
-    ASSERT_EQ(G->NoOfE, static_cast<std::int32_t>(C.Edges.size()));
-    EXPECT_EQ(BellmanFord(*G, *G->V[C.Source], EnteredOrder), C.Result);
-    EXPECT_EQ(Distances(*G), C.D);
     auto Plain = BuildGraph(C.Count, C.Edges, C.Directed);
+    ASSERT_EQ(Plain->NoOfE, static_cast<std::int32_t>(C.Edges.size()));
     EXPECT_EQ(BellmanFord(*Plain, *Plain->V[C.Source]), C.Result);
-    if (C.Result == 0) {
-        EXPECT_EQ(Distances(*Plain), C.D);
-    }
-    for (std::int32_t I = 0; I < G->NoOfV; ++I) {
+    EXPECT_EQ(Distances(*Plain), C.D);
+    auto Watched = BuildGraph(C.Count, C.Edges, C.Directed);
+    EXPECT_EQ(BellmanFord(*Watched, *Watched->V[C.Source], Watching), C.Result);
+    EXPECT_EQ(Distances(*Watched), C.D);
+    auto InRecords = BuildGraph(C.Count, C.Edges, C.Directed);
+    RecordDistances D;
+    EXPECT_EQ(BellmanFord(*InRecords, *InRecords->V[C.Source], D, NullObserver{}), C.Result);
+    EXPECT_EQ(Distances(*InRecords), C.D);
+    for (std::int32_t I = 0; I < Plain->NoOfV; ++I) {
         EXPECT_EQ(Plain->V[I]->Color, 'W');
         EXPECT_EQ(Plain->V[I]->P, nullptr);
     }
@@ -277,6 +277,33 @@ TEST(NegativeCycle, AWalkThatComesToAVertexWithoutAnEdgeNamesNone)
 
 // ---- the early stop -----------------------------------------------------------------------------
 
+// Every one of the NoOfV - 1 passes, on the records themselves, then the check: the textbook run
+// without the early stop, the reference for it.
+std::int32_t EveryPass(Graph& G, std::int32_t Source)
+{
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) G.V[I]->D = M;
+    G.V[Source]->D = 0;
+    for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass)
+        for (Edge* E : G.E) Relax(E->Des->D, E->S->D, E->W);
+    return CheckPass(G, NullObserver{});
+}
+
+// The result of a run and the number of passes it made, counted by an observer.
+struct Counted {
+    std::int32_t Result;
+    std::int32_t Passes;
+};
+
+Counted CountedRun(Graph& G, std::int32_t Source)
+{
+    std::int32_t Passes = 0;
+    auto Count = [&](const auto& Event) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(Event)>, PassBegun>) ++Passes;
+    };
+    std::int32_t Result = BellmanFord(G, *G.V[Source], Count);
+    return {Result, Passes};
+}
+
 TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
 {
     // Small weights (ties, zero cycles, negative cycles) and weights at the ends of the range and
@@ -294,14 +321,13 @@ TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         auto Every = BuildGraph(Count, Edges, Directed);
         auto Early = BuildGraph(Count, Edges, Directed);
-        RelaxationOutcome All = BellmanFordPasses(*Every, *Every->V[Source], false);
-        RelaxationOutcome Some = BellmanFordPasses(*Early, *Early->V[Source], true);
-        ASSERT_EQ(All.Passes, Count - 1) << "round " << Round;
-        ASSERT_LE(Some.Passes, All.Passes) << "round " << Round;
-        ASSERT_EQ(Some.Result, All.Result) << "round " << Round;
+        std::int32_t All = EveryPass(*Every, Source);
+        Counted Some = CountedRun(*Early, Source);
+        ASSERT_LE(Some.Passes, std::max(Count - 1, 0)) << "round " << Round;
+        ASSERT_EQ(Some.Result, All) << "round " << Round;
         ASSERT_EQ(Distances(*Early), Distances(*Every)) << "round " << Round;
-        Stopped += Some.Passes < All.Passes ? 1 : 0;
-        Cycles += All.Result;
+        Stopped += Some.Passes < Count - 1 ? 1 : 0;
+        Cycles += All;
     }
     // The stop happened often, and both results were compared.
     EXPECT_GT(Stopped, 300);
@@ -334,10 +360,9 @@ TEST(Relaxpaths, WithoutRoomForTheDistanceArrayTheRunEndsWithTheMessage)
 TEST(BellmanFord, PassesMadeOnChainsInTheBestAndTheWorstOrder)
 {
     // A chain of 10,000 vertices from V0 with weights 1 to 1000: entered from the far end, each
-    // pass in the entered order carries the distance one vertex further, so every one of the
-    // 9,999 passes changes something, but the plain run's second pass, from the last edge to the
-    // first, settles everything and the third stops; entered from V0, the first pass settles
-    // everything and the second stops.
+    // pass in array order carries the distance one vertex further, so every one of the 9,999
+    // passes changes something; entered from V0, the first pass settles everything and the
+    // second stops.
     constexpr std::int32_t Count = 10000;
     std::vector<TestEdge> Reverse;
     for (std::int32_t I = Count - 2; I >= 0; --I) Reverse.push_back({I, I + 1, 1 + I % 1000});
@@ -346,18 +371,13 @@ TEST(BellmanFord, PassesMadeOnChainsInTheBestAndTheWorstOrder)
     for (std::int32_t I = 0; I + 1 < Count; ++I) Expected.push_back(Expected.back() + 1 + I % 1000);
 
     auto Worst = BuildGraph(Count, Reverse);
-    RelaxationOutcome W = BellmanFordPasses(*Worst, *Worst->V[0], true, EnteredOrder);
+    Counted W = CountedRun(*Worst, 0);
     EXPECT_EQ(W.Result, 0);
     EXPECT_EQ(W.Passes, Count - 1);
     EXPECT_EQ(Distances(*Worst), Expected);
-    auto Turned = BuildGraph(Count, Reverse);
-    RelaxationOutcome T = BellmanFordPasses(*Turned, *Turned->V[0], true);
-    EXPECT_EQ(T.Result, 0);
-    EXPECT_EQ(T.Passes, 3);
-    EXPECT_EQ(Distances(*Turned), Expected);
 
     auto Best = BuildGraph(Count, Forward);
-    RelaxationOutcome B = BellmanFordPasses(*Best, *Best->V[0], true);
+    Counted B = CountedRun(*Best, 0);
     EXPECT_EQ(B.Result, 0);
     EXPECT_EQ(B.Passes, 2);
     EXPECT_EQ(Distances(*Best), Expected);
@@ -383,10 +403,10 @@ TEST(BellmanFord, PassesMadeOnSmallGraphs)
              Row{"ClampedCycle", 5, {{0, 1, Min}, {1, 0, Min}}, 1, 2},
          }) {
         auto G = BuildGraph(R.Count, R.Edges);
-        RelaxationOutcome O = BellmanFordPasses(*G, *G->V[0], true);
+        Counted O = CountedRun(*G, 0);
         EXPECT_EQ(O.Result, R.Result) << R.Name;
         EXPECT_EQ(O.Passes, R.Passes) << R.Name;
-        EXPECT_EQ(BellmanFordPasses(*G, *G->V[0], false).Passes, std::max(R.Count - 1, 0)) << R.Name;
+        EXPECT_EQ(EveryPass(*G, 0), R.Result) << R.Name;
     }
 }
 

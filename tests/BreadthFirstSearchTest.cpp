@@ -31,18 +31,6 @@ Numbers Predecessors(const Graph& G)
     return P;
 }
 
-// The vertices queued, front first, as numbers.
-Numbers Queued(Vertex* const* Q)
-{
-    Numbers Held;
-    if (Front == -1) return Held;
-    for (std::int32_t Slot = Front;; Slot = (Slot + 1) % MaxSize) {
-        Held.push_back(Q[Slot]->V);
-        if (Slot == Rear) break;
-    }
-    return Held;
-}
-
 constexpr std::int32_t M = Marker;
 
 // The directed example of six vertices: V5 has an edge into the source but none leads to it.
@@ -51,50 +39,56 @@ std::unique_ptr<Graph> Example()
     return BuildGraph(6, {{0, 1}, {0, 2}, {2, 3}, {3, 4}, {1, 4}, {5, 0}});
 }
 
+// What one step of the search leaves: the vertex taken and its colour, the queue front first,
+// Front and Rear (the source's start is step "taken -1").
+struct QueueStep {
+    std::int32_t Taken;
+    char Colour;
+    Numbers Queue;
+    std::int32_t Front, Rear;
+    bool operator==(const QueueStep&) const = default;
+};
+
+void PrintTo(const QueueStep& S, std::ostream* Os)
+{
+    *Os << "taken V" << S.Taken << ", Front " << S.Front << ", Rear " << S.Rear;
+}
+
+struct QueueRecorder {
+    std::vector<QueueStep> Steps;
+    const Vertex* Taken = nullptr;
+
+    void Keep(const QueueView& Q)
+    {
+        Numbers Queue;
+        for (std::int32_t I = 0; I < Q.Count(); ++I) Queue.push_back(Q.At(I)->V);
+        Steps.push_back({Taken ? Taken->V : -1, Taken ? Taken->Color : 'G', Queue, Q.Front, Q.Rear});
+    }
+    void operator()(const SearchStarted& E) { Keep(E.Queue); }
+    void operator()(const TakenFromQueue& E) { Taken = &E.U; }
+    void operator()(const StepFinished& E) { Keep(E.Queue); }
+    void operator()(const VertexReached&) {}
+};
+
 TEST(BFS, TheExampleStepByStep)
 {
     auto G = Example();
     Streams S;
-    Vertex* Q[6] = {};
     Front = 4; // whatever an earlier search left
     Rear = 1;
-    StartSearch(*S.Io, *G, G->V[0], Q);
+    QueueRecorder Record;
+    BFS(*S.Io, *G, G->V[0], Record);
     EXPECT_EQ(MaxSize, 6);
-    EXPECT_EQ(Queued(Q), Numbers{0});
-    EXPECT_EQ(Front, 0);
-    EXPECT_EQ(Rear, 0);
-
-    struct Step {
-        std::int32_t Taken;
-        Numbers QueueAfter;
-        std::int32_t Front, Rear;
+    const std::vector<QueueStep> Expected = {
+        {-1, 'G', {0}, 0, 0},
+        {0, 'B', {1, 2}, 0, 1}, // V0 leaves, the queue runs empty, and V1 goes to slot 0 again
+        {1, 'B', {2, 4}, 1, 2},
+        {2, 'B', {4, 3}, 2, 3},
+        {4, 'B', {3}, 3, 3},
+        {3, 'B', {}, -1, -1}, // V4 is already finished and passed over
     };
-    const Step Steps[] = {
-        {0, {1, 2}, 0, 1}, // V0 leaves, the queue runs empty, and V1 goes to slot 0 again
-        {1, {2, 4}, 1, 2},
-        {2, {4, 3}, 2, 3},
-        {4, {3}, 3, 3},
-        {3, {}, -1, -1}, // V4 is already finished and passed over
-    };
-    for (const Step& Want : Steps) {
-        Vertex* U = SearchStep(*S.Io, Q);
-        ASSERT_NE(U, nullptr);
-        EXPECT_EQ(U->V, Want.Taken);
-        EXPECT_EQ(U->Color, 'B');
-        EXPECT_EQ(Queued(Q), Want.QueueAfter) << "after V" << Want.Taken;
-        EXPECT_EQ(Front, Want.Front) << "after V" << Want.Taken;
-        EXPECT_EQ(Rear, Want.Rear) << "after V" << Want.Taken;
-    }
+    EXPECT_EQ(Record.Steps, Expected);
     EXPECT_EQ(IsEmptyQ(), 1);
-    EXPECT_EQ(SearchStep(*S.Io, Q), nullptr);
-    // Slots keep what was last stored in them; the last two were never used.
-    EXPECT_EQ(Q[0], G->V[1]);
-    EXPECT_EQ(Q[1], G->V[2]);
-    EXPECT_EQ(Q[2], G->V[4]);
-    EXPECT_EQ(Q[3], G->V[3]);
-    EXPECT_EQ(Q[4], nullptr);
-    EXPECT_EQ(Q[5], nullptr);
-
     EXPECT_EQ(Distances(*G), (Numbers{0, 1, 1, 2, 2, M}));
     EXPECT_EQ(Predecessors(*G), (Numbers{None, 0, 0, 2, 1, None}));
     EXPECT_EQ(Colours(*G), "BBBBBW");

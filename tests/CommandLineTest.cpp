@@ -2,7 +2,7 @@
 // that cannot be written.
 #include "CommandLine.hpp"
 #include "DotCheck.hpp"
-#include "FuzzCheck.hpp"
+#include "Oracle.hpp"
 #include "ProcessTest.hpp"
 #include "Programs.hpp"
 
@@ -211,7 +211,7 @@ TEST(WatchOptions, TheTraceGoesToStandardErrorOrToItsFileAndThePictureToItsFile)
         ASSERT_EQ(Plain.Err, "") << Name;
         StringSink Trace;
         StringSink Picture;
-        fuzz::RunWatched(*Row, Quiet3, Trace, Picture);
+        oracle::RunWatched(*Row, Quiet3, Trace, Picture);
         ASSERT_FALSE(Trace.Text.empty()) << Name;
         ASSERT_TRUE(Picture.Text.ends_with("}\n")) << Name;
 

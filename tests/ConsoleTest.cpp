@@ -1,4 +1,5 @@
 #include "Console.hpp"
+#include "Oracle.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
@@ -74,11 +75,11 @@ TEST(Console, VeryLongTokenIsConsumedWhole)
     EXPECT_EQ(Tokens(Input), (std::vector<std::string>{"?", "8"}));
 }
 
-// The plain tokens of Input, shown as Tokens shows them.
+// The oracle's tokens of Input, shown as Tokens shows them.
 std::vector<std::string> PlainTokens(std::string_view Input)
 {
     std::vector<std::string> Seen;
-    for (std::optional<std::int32_t> Token : test::PlainNumbers(Input)) Seen.push_back(Token ? std::to_string(*Token) : "?");
+    for (const oracle::InputToken& Token : oracle::CutTokens(Input)) Seen.push_back(Token.Number ? std::to_string(Token.Value) : "?");
     return Seen;
 }
 

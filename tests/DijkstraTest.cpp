@@ -13,42 +13,68 @@
 namespace graphs::test {
 namespace {
 
+// What one step of a search leaves once it is over: the vertex taken, the heap's size and whole
+// array, every distance and colour.
+struct StepState {
+    std::int32_t Taken;
+    std::int32_t Size;
+    Numbers Array;
+    Numbers D;
+    std::string Colours;
+    bool operator==(const StepState&) const = default;
+};
+
+void PrintTo(const StepState& S, std::ostream* Out)
+{
+    *Out << "taken V" << S.Taken << ", heap size " << S.Size;
+}
+
+// An observer that keeps the state after the heap is built (Taken -1) and after every step. The
+// vertex taken turns 'B' right after the heap is back in order, so it is shown 'B'.
+struct StepRecorder {
+    const Graph& G;
+    std::vector<StepState> States;
+    std::int32_t Taken = -1;
+
+    void Keep(HeapView Heap)
+    {
+        std::string C = Colours(G);
+        if (Taken >= 0) C[static_cast<std::size_t>(Taken)] = 'B';
+        States.push_back({Taken, Heap.Size, Order(Heap.Q, G.NoOfV), Distances(G), C});
+    }
+    void operator()(const HeapBuilt& E) { Keep(E.Heap); }
+    void operator()(const TakenFromHeap& E) { Taken = E.U.V; }
+    void operator()(const HeapRepaired& E) { Keep(E.Heap); }
+    template <typename Event>
+    void operator()(const Event&)
+    {
+    }
+};
+
+// The search from Source with the full rebuild or with the repair, and the state after each step.
+std::vector<StepState> Steps(Graph& G, std::int32_t Source, bool Repair)
+{
+    StepRecorder Record{G, {}};
+    RebuiltHeap Rebuilt;
+    RepairedHeap Repaired;
+    bool Ran = Repair ? Dijkstra(G, *G.V[Source], Repaired, Record) : Dijkstra(G, *G.V[Source], Rebuilt, Record);
+    EXPECT_TRUE(Ran);
+    return Record.States;
+}
+
 TEST(Dijkstra, TheWorkedExampleStepByStep)
 {
-    auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
-    auto Q = AllocateHeap(*G);
-    ASSERT_NE(Q, nullptr);
-    StartDijkstra(*G, *G->V[0], Q.get());
-    EXPECT_EQ(Distances(*G), (Numbers{0, Marker, Marker}));
-    EXPECT_EQ(Order(Q.get(), HeapSize), (Numbers{0, 1, 2}));
-
-    struct Step {
-        std::int32_t Taken;
-        Numbers D;
-        Numbers Live;  // the heap after the rebuild, top first
-        Numbers Whole; // the whole array
-        std::string Colours;
-    };
-    for (const Step& S : {
-             Step{0, {0, 4, 1}, {2, 1}, {2, 1, 0}, "BWW"},
-             Step{2, {0, 3, 1}, {1}, {1, 2, 0}, "BWB"},
-             Step{1, {0, 3, 1}, {}, {1, 2, 0}, "BBB"},
-         }) {
-        ASSERT_EQ(IsEmptyHeap(), 0);
-        EXPECT_EQ(DijkstraStep(Q.get())->V, S.Taken);
-        EXPECT_EQ(Distances(*G), S.D) << "after taking V" << S.Taken;
-        EXPECT_EQ(Order(Q.get(), HeapSize), S.Live) << "after taking V" << S.Taken;
-        EXPECT_EQ(Order(Q.get(), 3), S.Whole) << "after taking V" << S.Taken;
-        EXPECT_EQ(Colours(*G), S.Colours) << "after taking V" << S.Taken;
+    for (bool Repair : {false, true}) {
+        auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
+        EXPECT_EQ(Steps(*G, 0, Repair), (std::vector<StepState>{
+                                            {-1, 3, {0, 1, 2}, {0, Marker, Marker}, "WWW"},
+                                            {0, 2, {2, 1, 0}, {0, 4, 1}, "BWW"},
+                                            {2, 1, {1, 2, 0}, {0, 3, 1}, "BWB"},
+                                            {1, 0, {1, 2, 0}, {0, 3, 1}, "BBB"},
+                                        }))
+            << (Repair ? "repaired" : "rebuilt");
+        EXPECT_EQ(IsEmptyHeap(), 1);
     }
-    EXPECT_EQ(IsEmptyHeap(), 1);
-
-    // The whole search gives the same array: the vertices in reverse order of extraction.
-    auto Fresh = BuildGraph(3, {{0, 1, 4}, {0, 2, 1}, {2, 1, 2}});
-    auto Whole = Dijkstra(*Fresh, *Fresh->V[0]);
-    ASSERT_NE(Whole, nullptr);
-    EXPECT_EQ(Order(Whole.get(), 3), (Numbers{1, 2, 0}));
-    EXPECT_EQ(Distances(*Fresh), (Numbers{0, 3, 1}));
 }
 
 struct SearchCase {
@@ -71,7 +97,7 @@ TEST_P(Search, GivesTheseDistancesAndBlackensEveryVertex)
 {
     const SearchCase& C = GetParam();
     auto G = BuildGraph(C.Count, C.Edges, C.Directed);
-    ASSERT_NE(Dijkstra(*G, *G->V[C.Source]), nullptr);
+    ASSERT_TRUE(Dijkstra(*G, *G->V[C.Source]));
     EXPECT_EQ(Distances(*G), C.D);
     EXPECT_EQ(Colours(*G), std::string(static_cast<std::size_t>(C.Count), 'B'));
     EXPECT_EQ(HeapSize, 0);
@@ -114,7 +140,7 @@ TEST(Dijkstra, WritesOnlyDistanceAndColour)
         G->V[I]->DFSf = 20 + I;
         G->V[I]->P = G->V[(I + 1) % 3];
     }
-    ASSERT_NE(Dijkstra(*G, *G->V[0]), nullptr);
+    ASSERT_TRUE(Dijkstra(*G, *G->V[0]));
     for (std::int32_t I = 0; I < 3; ++I) {
         EXPECT_EQ(G->V[I]->DFSd, 10 + I);
         EXPECT_EQ(G->V[I]->DFSf, 20 + I);
@@ -166,7 +192,7 @@ TEST(Dijkstra, AgreesWithAPlainSearchOnManyRandomGraphsWithoutNegativeWeights)
         auto G = BuildGraph(Count, Edges, Directed);
         std::vector<TestEdge> Accepted = AcceptedEdges(*G);
         std::int32_t Source = AnyVertex(Random);
-        ASSERT_NE(Dijkstra(*G, *G->V[Source]), nullptr);
+        ASSERT_TRUE(Dijkstra(*G, *G->V[Source]));
         ASSERT_EQ(Distances(*G), ReferenceDistances(Count, Accepted, Directed, Source)) << "round " << Round;
         std::vector<check::Arc> Arcs;
         for (const TestEdge& E : Accepted) {
@@ -199,49 +225,6 @@ const Numbers SmallWeights = {-3, -2, -1, 0, 0, 1, 1, 2, 3, 4, 5};
 const Numbers ExtremeWeights = {Min, Min + 1, -Max, -Marker, -1, 0, 1, Max - Marker, Max - Marker + 1,
                                 Marker, Max - 1, Max};
 
-// What one step of a search leaves: the vertex taken, the heap's size and whole array, every
-// distance and colour.
-struct StepState {
-    std::int32_t Taken;
-    std::int32_t Size;
-    Numbers Array;
-    Numbers D;
-    std::string Colours;
-    bool operator==(const StepState&) const = default;
-};
-
-void PrintTo(const StepState& S, std::ostream* Out)
-{
-    *Out << "taken V" << S.Taken << ", heap size " << S.Size;
-}
-
-StepState StateAfter(const Graph& G, Vertex* const* Q, const Vertex* Taken)
-{
-    return {Taken->V, HeapSize, Order(Q, G.NoOfV), Distances(G), Colours(G)};
-}
-
-// The search from Source step by step, with the full rebuild or with the repair; the repair's
-// positions are checked against the array after every step.
-std::vector<StepState> Steps(Graph& G, std::int32_t Source, bool Repair)
-{
-    std::vector<StepState> States;
-    auto Q = AllocateHeap(G);
-    HeapTracking T;
-    EXPECT_TRUE(Q && AllocateTracking(G, T));
-    StartDijkstra(G, *G.V[Source], Q.get());
-    GraphHeapPositions(G, Q.get(), T.Index());
-    States.push_back({-1, HeapSize, Order(Q.get(), G.NoOfV), Distances(G), Colours(G)});
-    while (IsEmptyHeap() == 0) {
-        Vertex* Taken = Repair ? DijkstraRepairStep(Q.get(), T) : DijkstraStep(Q.get());
-        States.push_back(StateAfter(G, Q.get(), Taken));
-        for (std::int32_t I = 0; Repair && I < G.NoOfV; ++I) {
-            EXPECT_EQ(T.Pos[Q[I]->V], I);
-            EXPECT_TRUE(I >= HeapSize || T.Keys[I] == Q[I]->D);
-        }
-    }
-    return States;
-}
-
 TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
 {
     std::mt19937 Random(424242);
@@ -263,17 +246,17 @@ TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
         ASSERT_EQ(ByRepair, ByRebuild) << "round " << Round;
         Compared += ByRebuild.size();
 
-        // The whole searches leave the same array, the empty heap and the same listing.
+        // The whole searches, unwatched, leave the same array, the empty heap and the same listing.
         auto Literal = BuildGraph(Count, Edges, Directed);
         auto Whole = BuildGraph(Count, Edges, Directed);
-        auto QLiteral = DijkstraLiteral(*Literal, *Literal->V[Source]);
-        ASSERT_NE(QLiteral, nullptr);
+        RebuiltHeap QLiteral;
+        ASSERT_TRUE(Dijkstra(*Literal, *Literal->V[Source], QLiteral, NullObserver{}));
         EXPECT_EQ(HeapSize, 0);
-        auto QWhole = Dijkstra(*Whole, *Whole->V[Source]);
-        ASSERT_NE(QWhole, nullptr);
+        RepairedHeap QWhole;
+        ASSERT_TRUE(Dijkstra(*Whole, *Whole->V[Source], QWhole, NullObserver{}));
         EXPECT_EQ(HeapSize, 0);
-        ASSERT_EQ(Order(QWhole.get(), Count), ByRebuild.back().Array) << "round " << Round;
-        ASSERT_EQ(Order(QLiteral.get(), Count), ByRebuild.back().Array) << "round " << Round;
+        ASSERT_EQ(Order(QWhole.Array(), Count), ByRebuild.back().Array) << "round " << Round;
+        ASSERT_EQ(Order(QLiteral.Array(), Count), ByRebuild.back().Array) << "round " << Round;
         ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Whole); }),
             Printed([&](Console& Io) { PrintGraphBFS(Io, *Literal); }))
             << "round " << Round;
@@ -286,10 +269,8 @@ TEST(Dijkstra, ASelfLoopLowersTheVertexJustTakenWithoutDisturbingTheHeap)
     // V0's own loop lowers it after it left the live part; only V1 and V2 are live entries.
     for (bool Repair : {false, true}) {
         auto G = BuildGraph(4, {{0, 0, -5}, {0, 3, 2}, {0, 2, 1}, {2, 1, 1}});
-        auto Q = Repair ? Dijkstra(*G, *G->V[0]) : DijkstraLiteral(*G, *G->V[0]);
-        ASSERT_NE(Q, nullptr);
+        EXPECT_EQ(Steps(*G, 0, Repair).back().Array, (Numbers{1, 3, 2, 0})) << Repair;
         EXPECT_EQ(Distances(*G), (Numbers{-5, -3, -4, -3})) << Repair;
-        EXPECT_EQ(Order(Q.get(), 4), (Numbers{1, 3, 2, 0})) << Repair;
     }
 }
 
@@ -307,7 +288,8 @@ TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearchAndTouchesNothing)
         HeapSize = 42;
         {
             RefuseNothrowArray Refusal(R.Skip);
-            EXPECT_EQ(R.Repair ? Dijkstra(*G, *G->V[0]) : DijkstraLiteral(*G, *G->V[0]), nullptr) << R.Skip;
+            RebuiltHeap Rebuilt;
+            EXPECT_FALSE(R.Repair ? Dijkstra(*G, *G->V[0]) : Dijkstra(*G, *G->V[0], Rebuilt, NullObserver{})) << R.Skip;
             EXPECT_TRUE(Refusal.Happened()) << R.Skip;
         }
         EXPECT_EQ(HeapSize, 42) << R.Skip;
@@ -316,7 +298,7 @@ TEST(Dijkstra, AnyArrayThatCannotBeHadGivesNoSearchAndTouchesNothing)
     }
     auto G = BuildGraph(3, {{0, 1, 4}, {1, 2, 1}});
     RefuseNothrowArray Refusal(4);
-    EXPECT_NE(Dijkstra(*G, *G->V[0]), nullptr);
+    EXPECT_TRUE(Dijkstra(*G, *G->V[0]));
     EXPECT_FALSE(Refusal.Happened());
 }
 

@@ -1,15 +1,34 @@
 // The fuzz targets' harness: the vertex-count cap, and the check of a run, which must refuse
 // every kind of fault it is meant to find. (Every transcript case must pass the check as well;
 // see TranscriptTest.cpp.)
-#include "FuzzCheck.hpp"
+#include "Oracle.hpp"
 #include "Programs.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
-namespace graphs::fuzz {
+namespace graphs::oracle {
 namespace {
+
+// The build's list of programs, the oracle's forms and the table of programs name the same ones.
+TEST(Oracle, HasAFormForEveryProgramOfTheBuildAndNoOther)
+{
+    std::vector<std::string> Names;
+    std::istringstream Listed(GRAPHS_PROGRAM_NAMES);
+    for (std::string Name; Listed >> Name;) Names.push_back(Name);
+    ASSERT_FALSE(Names.empty());
+    for (const std::string& Name : Names) {
+        EXPECT_NE(FindForm(Name), nullptr) << Name;
+        EXPECT_NE(FindProgram(Name), nullptr) << Name;
+    }
+    for (const ProgramForm* Form : {&NetdumpForm, &HeappathsForm, &LevelwalkForm, &RelaxpathsForm, &TimewalkForm})
+        EXPECT_NE(std::find(Names.begin(), Names.end(), Form->Name), Names.end()) << Form->Name << " is not a program of the build";
+}
 
 struct CapCase {
     const char* Input;
@@ -278,4 +297,4 @@ INSTANTIATE_TEST_SUITE_P(FuzzCheck, WatchedFaults,
     [](const testing::TestParamInfo<WatchedFault>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
-} // namespace graphs::fuzz
+} // namespace graphs::oracle

@@ -1,6 +1,7 @@
 #include "Heap.hpp"
 
 #include "FailingAllocation.hpp"
+#include "HeapRepair.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
@@ -258,7 +259,7 @@ bool PositionsFollow(Vertex* const* Q, const HeapIndex& Index, std::int32_t Coun
 // The keys and positions of a heap of Count entries.
 struct Tracked {
     explicit Tracked(const Graph& G) : Keys(static_cast<std::size_t>(G.NoOfV)), Pos(static_cast<std::size_t>(G.NoOfV)), Of(G) {}
-    HeapIndex Index() { return HeapIndex{Keys.data(), Pos.data(), Of.Storage.get()}; }
+    HeapIndex Index() { return HeapIndex{Keys.data(), Pos.data(), &Of}; }
     std::vector<std::int32_t> Keys;
     std::vector<std::int32_t> Pos;
     const Graph& Of;

@@ -1,95 +1,22 @@
-// The dialogue as its read-ahead sees it: whole netdump runs on random inputs against a plain
-// model of the dialogue and the listing, whatever the input holds in the way of refusals, words,
-// line ends and tokens across the end of a block, and however it is handed out. Read a byte at a
-// time, the input gives the read-ahead nothing to read, so the same run with and without its
-// guesses must give the same bytes as the model.
-#include "GraphStorage.hpp"
+// The dialogue as its read-ahead sees it: whole netdump runs on random inputs, checked by the
+// oracle's model of the dialogue and the listing, whatever the input holds in the way of refusals,
+// words, line ends and tokens across the end of a block, and however it is handed out. Read a
+// byte at a time, the input gives the read-ahead nothing to read, so the runs with and without
+// its guesses must give the same bytes, and the model's.
+#include "Graph.hpp"
+#include "Oracle.hpp"
 #include "Programs.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace graphs::test {
 namespace {
-
-// netdump written plainly: the dialogue over the token list, lists as vectors searched from the
-// front, the listing put together with std::to_string.
-Transcript PlainNetdump(const std::string& Input)
-{
-    auto Tokens = PlainNumbers(Input);
-    std::size_t Next = 0;
-    Transcript T;
-    auto Ask = [&](const std::string& Question, std::int32_t& Value) {
-        for (;;) {
-            T.Out += Question;
-            if (Next == Tokens.size()) {
-                T.Err += "\nThe input ended before this question was answered.\n";
-                return false;
-            }
-            if (std::optional<std::int32_t> Token = Tokens[Next++]) {
-                Value = *Token;
-                return true;
-            }
-            T.Err += "\nA whole number from -2147483648 to 2147483647 is expected, try again!";
-        }
-    };
-    T.Status = 1;
-    std::int32_t NoOfV = 0, NoOfE = 0, Dir = 0, Wt = 0;
-    if (!Ask("How many vertices: ", NoOfV)) return T;
-    T.Out += "Automatic numbering - ";
-    for (std::int32_t I = 0; I < NoOfV; ++I) T.Out += std::to_string(I) + " ";
-    if (!Ask("How many edges: ", NoOfE) || !Ask("Directed(1) or Undirected(0): ", Dir) || !Ask("Weighted(1) or Unweighted(0): ", Wt))
-        return T;
-    struct Link {
-        std::int32_t To, W;
-    };
-    std::vector<std::vector<Link>> Lists(static_cast<std::size_t>(std::max(NoOfV, 0)));
-    struct Accepted {
-        std::int32_t S, Des, W;
-    };
-    std::vector<Accepted> Edges;
-    auto Insert = [&](std::int32_t From, std::int32_t To, std::int32_t W) {
-        auto& List = Lists[static_cast<std::size_t>(From)];
-        if (std::any_of(List.begin(), List.end(), [&](const Link& L) { return L.To == To; })) return false;
-        List.push_back({To, W});
-        return true;
-    };
-    while (static_cast<std::int32_t>(Edges.size()) < NoOfE) {
-        std::int32_t S = 0, Des = 0, W = 0;
-        T.Out += "\nEdge " + std::to_string(Edges.size() + 1) + (Dir != 0 ? " " : ": ");
-        if (!Ask(Dir != 0 ? "\nEnter Source: " : "\nEnter first Vertex: ", S)) return T;
-        if (!Ask(Dir != 0 ? "\nEnter destination: " : "\nEnter second Vertex: ", Des)) return T;
-        if (S < 0 || S >= NoOfV || Des < 0 || Des >= NoOfV) {
-            T.Err += "\nInvalid Source or Destination try again!";
-            continue;
-        }
-        if (Wt != 0 && !Ask("\nEnter weight: ", W)) return T;
-        bool Added = Insert(S, Des, W);
-        if (Dir == 0) Added = Insert(Des, S, W) && Added;
-        if (!Added) {
-            T.Err += "\nError making adjacency list.";
-            continue;
-        }
-        Edges.push_back({S, Des, W});
-    }
-    T.Out += "All data are as follows: \n";
-    for (std::int32_t I = 0; I < NoOfV; ++I) {
-        std::string N = std::to_string(I);
-        T.Out += "\nV" + N + "\nD(V" + N + ") = 0\nAdj(V" + N + ") = ";
-        for (const Link& L : Lists[static_cast<std::size_t>(I)]) T.Out += " V" + std::to_string(L.To) + " ";
-        T.Out += "\n";
-    }
-    for (const Accepted& E : Edges)
-        T.Out += "\nSource : V" + std::to_string(E.S) + "\nDestination : V" + std::to_string(E.Des) + "\nWeight : " + std::to_string(E.W) + "\n";
-    T.Status = 0;
-    return T;
-}
 
 struct RandomDialogue {
     std::int32_t Vertices;
@@ -154,14 +81,15 @@ TEST_P(ReadAheadModel, GivesThePlainDialoguesBytes)
     std::mt19937 Random(static_cast<unsigned>(R.Vertices * 31 + R.Attempts));
     for (int Round = 0; Round < 3; ++Round) {
         std::string Input = MakeInput(R, Random);
-        Transcript Want = PlainNetdump(Input);
-        // Whole blocks, a byte at a time, and reads that end anywhere.
-        for (std::size_t Chunk : {SIZE_MAX, std::size_t{1}, std::size_t{4093}}) {
+        Transcript Whole = RunOnText(Netdump, Input);
+        ASSERT_EQ(oracle::CheckRun(oracle::NetdumpForm, Input, Whole), "") << "round " << Round;
+        // A byte at a time, and reads that end anywhere.
+        for (std::size_t Chunk : {std::size_t{1}, std::size_t{4093}}) {
             if (Chunk == 1 && Input.size() > 100000) continue; // long enough with the others
             Transcript Got = RunOnText(Netdump, Input, Chunk);
-            ASSERT_EQ(Got.Status, Want.Status) << "round " << Round << ", chunk " << Chunk;
-            ASSERT_EQ(Got.Err, Want.Err) << "round " << Round << ", chunk " << Chunk;
-            ASSERT_EQ(Got.Out, Want.Out) << "round " << Round << ", chunk " << Chunk;
+            ASSERT_EQ(Got.Status, Whole.Status) << "round " << Round << ", chunk " << Chunk;
+            ASSERT_EQ(Got.Err, Whole.Err) << "round " << Round << ", chunk " << Chunk;
+            ASSERT_EQ(Got.Out, Whole.Out) << "round " << Round << ", chunk " << Chunk;
         }
     }
 }

@@ -57,33 +57,5 @@ Numbers Order(Vertex* const* Q, std::int32_t Count)
     return Result;
 }
 
-std::vector<std::optional<std::int32_t>> PlainNumbers(std::string_view Input)
-{
-    auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\v' || C == '\f'; };
-    std::vector<std::optional<std::int32_t>> Tokens;
-    std::size_t I = 0;
-    while (I < Input.size()) {
-        if (Blank(Input[I])) {
-            ++I;
-            continue;
-        }
-        std::size_t J = I;
-        while (J < Input.size() && !Blank(Input[J])) ++J;
-        std::string_view Word = Input.substr(I, J - I);
-        I = J;
-        bool Minus = Word[0] == '-';
-        std::string_view Digits = Word.substr(Minus || Word[0] == '+' ? 1 : 0);
-        std::optional<std::int32_t> Value;
-        if (!Digits.empty() && std::all_of(Digits.begin(), Digits.end(), [](char C) { return C >= '0' && C <= '9'; })) {
-            long long Magnitude = 0;
-            for (char C : Digits) Magnitude = std::min(Magnitude * 10 + (C - '0'), 1LL << 40);
-            long long Signed = Minus ? -Magnitude : Magnitude;
-            if (Signed >= std::numeric_limits<std::int32_t>::min() && Signed <= std::numeric_limits<std::int32_t>::max())
-                Value = static_cast<std::int32_t>(Signed);
-        }
-        Tokens.push_back(Value);
-    }
-    return Tokens;
-}
 
 } // namespace graphs::test

@@ -43,11 +43,6 @@ std::string Colours(const Graph& G);
 // The vertex numbers of Q[0 .. Count - 1].
 Numbers Order(Vertex* const* Q, std::int32_t Count);
 
-// The plain form of the console's tokenizer: Input cut at white space (blank, tab, line feed,
-// carriage return, vertical tab, form feed), each piece its value when it is a sign or none and
-// digits of a 32-bit value, none for any other piece.
-std::vector<std::optional<std::int32_t>> PlainNumbers(std::string_view Input);
-
 // What a printer writes, captured.
 template <typename Print>
 std::string Printed(Print&& P)

@@ -1,7 +1,7 @@
 // Transcript tests: every *.case file under the transcript folder is one whole run of a program,
 // with the sections "=== stdin", "=== stdout" and "=== stderr" (the form is in CaseFiles.hpp).
 #include "CaseFiles.hpp"
-#include "FuzzCheck.hpp"
+#include "Oracle.hpp"
 #include "Programs.hpp"
 
 #include <gtest/gtest.h>
@@ -70,9 +70,9 @@ TEST_P(Transcript, FromAFileAsFromStandardInput)
 TEST_P(Transcript, PassesTheFuzzCheck)
 {
     Case C = ReadCase(GetParam());
-    const fuzz::ProgramForm* Form = fuzz::FindForm(C.Program);
+    const oracle::ProgramForm* Form = oracle::FindForm(C.Program);
     ASSERT_NE(Form, nullptr) << "no listing form for " << C.Program;
-    EXPECT_EQ(fuzz::CheckRun(*Form, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
+    EXPECT_EQ(oracle::CheckRun(*Form, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
 }
 
 // Watched, with the trace and the picture on, the same run writes the same bytes on both streams,
@@ -82,7 +82,7 @@ TEST_P(Transcript, WatchedWritesTheSameStreams)
     Case C = ReadCase(GetParam());
     const ProgramRow* Run = FindProgram(C.Program);
     ASSERT_NE(Run, nullptr);
-    EXPECT_EQ(fuzz::CheckWatched(*Run, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
+    EXPECT_EQ(oracle::CheckWatched(*Run, C.Sections["stdin"], {C.Sections["stdout"], C.Sections["stderr"], C.Status}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(CaseFiles(TRANSCRIPT_DIR)),

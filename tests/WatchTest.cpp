@@ -11,7 +11,7 @@
 #include "Certificates.hpp"
 #include "Dijkstra.hpp"
 #include "DotCheck.hpp"
-#include "FuzzCheck.hpp"
+#include "Oracle.hpp"
 #include "Picture.hpp"
 #include "Programs.hpp"
 #include "TestGraphs.hpp"
@@ -42,7 +42,7 @@ std::vector<std::string> TracedLines(const ProgramRow& Row, const std::string& I
 {
     StringSink Trace;
     StringSink Picture;
-    fuzz::RunWatched(Row, Input, Trace, Picture);
+    oracle::RunWatched(Row, Input, Trace, Picture);
     return LinesOf(Trace.Text);
 }
 
@@ -65,7 +65,7 @@ TEST_P(TraceCase, ShowsEveryStepAndDrawsTheResult)
     const std::string& Input = C.Sections["stdin"];
     StringSink Trace;
     StringSink Picture;
-    Transcript Watched = fuzz::RunWatched(*Row, Input, Trace, Picture);
+    Transcript Watched = oracle::RunWatched(*Row, Input, Trace, Picture);
     EXPECT_EQ(Trace.Text, C.Sections["trace"] + "\n");
     EXPECT_EQ(DrawnEdges(Picture.Text), LinesOf(C.Sections["picture"])) << Picture.Text;
     EXPECT_EQ(DotMessages(Picture.Text), "");
@@ -75,7 +75,7 @@ TEST_P(TraceCase, ShowsEveryStepAndDrawsTheResult)
     EXPECT_EQ(Plain.Status, C.Status);
     EXPECT_EQ(Watched.Out, Plain.Out);
     EXPECT_EQ(Watched.Err, Plain.Err);
-    EXPECT_EQ(fuzz::CheckWatched(*Row, Input, Plain), "");
+    EXPECT_EQ(oracle::CheckWatched(*Row, Input, Plain), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TraceCase, testing::ValuesIn(CaseFiles(TRACE_DIR)),
@@ -92,7 +92,7 @@ TEST(Picture, EveryTranscriptCaseIsDrawnWithoutAWord)
         ASSERT_NE(Row, nullptr) << Path;
         StringSink Trace;
         StringSink Picture;
-        fuzz::RunWatched(*Row, C.Sections["stdin"], Trace, Picture);
+        oracle::RunWatched(*Row, C.Sections["stdin"], Trace, Picture);
         All += Picture.Text;
         Drawn += Picture.Text.empty() ? 0 : 1;
     }
@@ -226,7 +226,7 @@ TEST(Picture, TimewalksEdgeStylesAreTheClassesTheWalkFound)
         for (const Edge* E : G->E) Input += check::Cat({" ", std::to_string(E->S->V), " ", std::to_string(E->Des->V)});
         StringSink Trace;
         StringSink Picture;
-        fuzz::RunWatched(Timewalk, Input, Trace, Picture);
+        oracle::RunWatched(Timewalk, Input, Trace, Picture);
         All += Picture.Text;
         // "  edge Va -> Vb: class (Vb colour)", once for each edge of a directed graph.
         std::map<std::string, std::string> Class;

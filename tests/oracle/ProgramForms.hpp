@@ -1,0 +1,53 @@
+// ProgramForms: what the oracle knows of each program's output, one row a program: its header,
+// the form of its vertex blocks, the colours it may leave, whether edge blocks follow, whether it
+// asks for a source, and what certifies its results.
+// Time and Memory: a table of five rows.
+//
+// The rows are checked against the build's own list of programs (OracleTest), so a program
+// added to the build without a row here fails a test.
+#pragma once
+
+#include <string_view>
+
+namespace graphs::oracle {
+
+// How a program writes each vertex block.
+enum class VertexForm {
+    Builder,  // "\nV%d\nD(V%d) = %d\nAdj(V%d) = ", " V%d " per neighbour, "\n" (netdump)
+    Weighted, // adds "\nColor = '%c'" before the adjacency line and "(W = %d)" after each neighbour
+    Coloured, // adds the colour line, no weights
+    Timed,    // "\nD(V%d) = %d\nF(V%d) = %d\nColor = '%c'" with discovery and finish times
+};
+
+// What the results of a listing are certified by.
+enum class Results {
+    Unchecked,             // netdump and timewalk (the times have checks of their own)
+    Depths,                // levelwalk
+    DistancesIfNonNegative, // heappaths
+    DistancesOrCycle,      // relaxpaths
+};
+
+struct ProgramForm {
+    std::string_view Name;
+    std::string_view Header;      // the header line, line feed included
+    VertexForm Vertices;
+    std::string_view Colours;     // the colours a vertex may show after the run
+    bool ListsEdges;              // edge blocks follow the vertex blocks
+    bool AsksSource;              // "Enter the source node index: " follows the dialogue
+    bool MayFindNegativeCycle;    // "\nNegative cycle in the graph!" on stderr, status 0, no listing
+    bool ShowsDepths;             // D is 2000000000 for a white vertex, else below NoOfV
+    Results Certified;
+};
+
+inline constexpr std::string_view PathsHeader = "All data are as follows: \n";
+
+inline constexpr ProgramForm NetdumpForm{"netdump", PathsHeader, VertexForm::Builder, "", true, false, false, false, Results::Unchecked};
+inline constexpr ProgramForm HeappathsForm{"heappaths", PathsHeader, VertexForm::Weighted, "B", false, true, false, false, Results::DistancesIfNonNegative};
+inline constexpr ProgramForm LevelwalkForm{"levelwalk", PathsHeader, VertexForm::Coloured, "BW", true, true, false, true, Results::Depths};
+inline constexpr ProgramForm RelaxpathsForm{"relaxpaths", PathsHeader, VertexForm::Weighted, "W", false, true, true, false, Results::DistancesOrCycle};
+inline constexpr ProgramForm TimewalkForm{"timewalk", "\nAll dataas follows: \n", VertexForm::Timed, "B", false, false, false, false, Results::Unchecked};
+
+// The form of the program called Name; null when there is none.
+const ProgramForm* FindForm(std::string_view Name);
+
+} // namespace graphs::oracle
