@@ -1,9 +1,8 @@
-// bglbaseline: a yardstick of the benchmark. Each program's computation written the way a C++
-// user of the Boost Graph Library writes it for a graph that may still change: an
-// adjacency_list, with no dialogue and no listing.
-// Time: that of building the adjacency_list and of the BGL algorithm, plus one look at each input
-// byte. Memory: the edge list as read (12 bytes an edge), then the adjacency_list (a vector entry
-// per out-edge, and for each edge its weight in a heap block of its own), and the result.
+// bglbaseline: a yardstick of the benchmark, each program's computation on a BGL adjacency_list,
+// the form a C++ user of the Boost Graph Library takes for a graph that may still change.
+// Time: building the adjacency_list (one add_edge an edge), the BGL algorithm, a look a byte read.
+// Memory: the edge list as read (12 bytes an edge), the adjacency_list (a vector entry per
+// out-edge, and for each edge its weight in a heap block of its own), and the result.
 //
 // Usage: bglbaseline bfs|dfs|dijkstra|bellman-ford < ANSWERS (BglInput.hpp reads the answers,
 // BglSearches.hpp says what each mode computes). The graph is a boost::adjacency_list<vecS, vecS,

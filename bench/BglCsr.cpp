@@ -1,10 +1,8 @@
-// bglcsr: a yardstick of the benchmark. Each program's computation written the way a careful C++
-// user of the Boost Graph Library writes it for a graph that does not change once read: a
-// compressed_sparse_row_graph, with no dialogue and no listing.
-// Time: one counting sort of the edges by their source, then the BGL algorithm, plus one look at
-// each input byte. Memory: the edge list as read (12 bytes an edge; 24 in an undirected graph,
-// whose list holds each edge both ways), then the graph: 4 bytes a vertex, 8 an arc (its target
-// and its weight), and the result.
+// bglcsr: a yardstick of the benchmark, each program's computation on a BGL
+// compressed_sparse_row_graph, the form a careful C++ user takes for a graph that does not change.
+// Time: one counting sort of the edges by source, the BGL algorithm, one look an input byte.
+// Memory: the edge list as read (12 bytes an edge; 24 in an undirected graph, whose list holds
+// each edge both ways), the graph (4 bytes a vertex, 8 an arc: target and weight), the result.
 //
 // Usage: bglcsr bfs|dfs|dijkstra|bellman-ford < ANSWERS (BglInput.hpp reads the answers,
 // BglSearches.hpp says what each mode computes). The graph is a

@@ -7,9 +7,10 @@
 // (nonzero means yes), then each edge as "S Des" or "S Des W", then the source index if there is
 // one (vertex 0 when the input ends first). Limits: counts and weights are 32-bit; a number out
 // of range, an end out of range or an end of input before the last edge is reported with
-// status 1.
+// status 1, and so is a vertex count beyond the machine's memory (std::bad_alloc).
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -120,18 +122,26 @@ inline bool ReadEdgeList(EdgeList& List)
     if (!In.Next(Vertices) || !In.Next(Edges) || !In.Next(Directed) || !In.Next(Weighted))
         return Fail(In.Failed() ? "cannot read the input" : "the input ends before the edges");
     if (Vertices < 1 || Edges < 0) return Fail("the vertex or edge count is out of range");
+    // Every mode holds some 32 bytes a vertex or more, in arrays that are filled at once: a count
+    // beyond the machine's memory is refused here, before the system would end the process.
+    const auto Memory = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                        static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    if (static_cast<std::uint64_t>(Vertices) * 32 > Memory) throw std::bad_alloc();
     List.Vertices = static_cast<std::uint32_t>(Vertices);
     List.Directed = Directed != 0;
-    List.Ends.resize(static_cast<std::size_t>(Edges));
-    List.Weights.resize(static_cast<std::size_t>(Edges));
-    for (std::size_t I = 0; I < List.Ends.size(); ++I) {
+    // Room for the count given, up to 2^24 edges: a count beyond the edges that follow must not
+    // take memory the input never fills.
+    const auto Room = std::min<std::size_t>(static_cast<std::size_t>(Edges), std::size_t{1} << 24);
+    List.Ends.reserve(Room);
+    List.Weights.reserve(Room);
+    for (std::int32_t I = 0; I < Edges; ++I) {
         std::int32_t S = 0, Des = 0, W = 0;
         if (!In.Next(S) || !In.Next(Des) || (Weighted != 0 && !In.Next(W)))
             return Fail("the input ends, or holds a number beyond 32 bits, before the last edge");
         if (S < 0 || S >= Vertices || Des < 0 || Des >= Vertices)
             return Fail("an edge has an end out of range");
-        List.Ends[I] = {static_cast<std::uint32_t>(S), static_cast<std::uint32_t>(Des)};
-        List.Weights[I] = W;
+        List.Ends.emplace_back(static_cast<std::uint32_t>(S), static_cast<std::uint32_t>(Des));
+        List.Weights.push_back(W);
     }
     std::int32_t Source = 0;
     if (!In.Next(Source)) Source = 0;
