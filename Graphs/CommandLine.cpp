@@ -12,15 +12,17 @@ namespace graphs {
 
 namespace {
 
-enum LongOnly { VersionOption = 256, TraceOption, DotOption };
+enum LongOnly { VersionOption = 256, TraceOption, TraceFormatOption, DotOption, HtmlOption };
 
 constexpr option LongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"quiet", no_argument, nullptr, 'q'},
     {"version", no_argument, nullptr, VersionOption},
     {"trace", optional_argument, nullptr, TraceOption},
+    {"trace-format", required_argument, nullptr, TraceFormatOption},
     // Optional to getopt, so that "--dot FILE" is refused instead of taking FILE as the picture.
     {"dot", optional_argument, nullptr, DotOption},
+    {"html", optional_argument, nullptr, HtmlOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -49,6 +51,13 @@ std::string Refusal(char* const* Argv, int Index, int Option, bool MissingArgume
     if (MissingArgument) return "option '" + OptionName(Argv[Index]) + "' requires an argument";
     if (Option != 0) return "option '" + OptionName(Argv[Index]) + "' doesn't allow an argument";
     return "unrecognized option '" + std::string(Argv[Index]) + "'";
+}
+
+// --trace-format's argument, "text" or "json"; false for any other.
+bool ReadTraceFormat(std::string_view Argument, bool& Json)
+{
+    Json = Argument == "json";
+    return Json || Argument == "text";
 }
 
 // An output option without its file: the file is taken only after '=', never from the next
@@ -94,9 +103,16 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
             Line.TracePath = optarg != nullptr ? optarg : "";
             if (optarg != nullptr && Line.TracePath.empty()) Fail(NeedsFile("--trace"));
             break;
+        case TraceFormatOption:
+            if (!ReadTraceFormat(optarg, Line.JsonTrace)) Fail("invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json");
+            break;
         case DotOption:
             Line.DotPath = optarg != nullptr ? optarg : "";
             if (Line.DotPath.empty()) Fail(NeedsFile("--dot"));
+            break;
+        case HtmlOption:
+            Line.HtmlPath = optarg != nullptr ? optarg : "";
+            if (Line.HtmlPath.empty()) Fail(NeedsFile("--html"));
             break;
         case ':':
             Fail(Refusal(Argv.data(), optind - 1, optopt, true));
@@ -159,20 +175,24 @@ std::string UsageText(const ProgramRow& Row)
     Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
     Status += "; 1 when the input ends before the dialogue is complete, ";
     Status += Row.AsksSource ? "the source index is out of range, " : "";
-    Status += "memory runs out or an output (the trace on standard error too) cannot be written whole; 2 "
-              "for a usage error, a FILE that cannot be read, or a trace or picture file that cannot be "
-              "created or is refused.";
+    Status += "memory runs out, an output (the trace on standard error too) cannot be written whole "
+              "or the page cannot be made; 2 for a usage error, a FILE that cannot be read, a trace, "
+              "picture or page file that cannot be created or is refused, or --html without dot on PATH.";
     std::string Files = "An output option takes its FILE only after '=': --dot=FILE, never --dot FILE. An "
-                        "existing trace or picture file is emptied when the run starts, as > empties it. An "
-                        "output that is the input, the file that standard output or standard error goes to, "
-                        "or the other output's file is refused before any file is touched; a FIFO that no "
-                        "process reads is refused too.";
+                        "existing trace, picture or page file is emptied when the run starts, as > empties "
+                        "it. An output that is the input, the file that standard output or standard error "
+                        "goes to, or another output's file is refused before any file is touched; a FIFO "
+                        "that no process reads is refused too.";
     return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
         "\n"
         "Options:\n"
         "  -q, --quiet         write no prompts: the listing and the messages alone\n"
         "      --trace[=FILE]  write the algorithm's steps to FILE, or to standard error\n"
+        "      --trace-format=text|json\n"
+        "                      write the trace as text (the default) or as JSON Lines\n"
         "      --dot=FILE      write the final state as a Graphviz DOT graph to FILE\n"
+        "      --html=FILE     write a page that steps through the run to FILE (it needs\n"
+        "                      Graphviz's dot on PATH)\n"
         "  -h, --help          show this help and exit\n"
         "      --version       show the version and exit\n"
         "\n" +

@@ -3,7 +3,9 @@
 //   PROGRAM [OPTION]... [FILE]
 //   -q, --quiet       no prompts and no automatic numbering: the listing and the messages alone
 //   --trace[=FILE]    the algorithm's steps, to FILE or to standard error
+//   --trace-format=text|json   the trace as text lines (the default) or as JSON Lines
 //   --dot=FILE        the final state as a Graphviz DOT graph, to FILE
+//   --html=FILE       a page that steps through the run, to FILE (needs Graphviz's dot)
 //   -h, --help        the usage text on standard output
 //   --version         the program's name and the suite's version
 //   FILE              the dialogue's answers, instead of standard input; '-' is standard input
@@ -29,7 +31,9 @@ struct CommandLine {
     bool Quiet = false;
     bool Trace = false;       // --trace or --trace=FILE
     std::string TracePath;    // empty: the trace goes to standard error
+    bool JsonTrace = false;   // --trace-format=json
     std::string DotPath;      // empty: no picture
+    std::string HtmlPath;     // empty: no page
     std::string InputPath;    // empty: standard input
     std::string Problem;      // a usage error, "PROGRAM: what is wrong"; empty when there is none
 };

@@ -34,7 +34,10 @@ NegativeCycle CycleBehind(const Graph& G, std::span<const std::int32_t> Last, st
     return Cycle;
 }
 
-RelaxationRecord::RelaxationRecord(const Graph& G) : G_(G), Last_(static_cast<std::size_t>(std::max(G.NoOfV, 0)), -1) {}
+RelaxationRecord::RelaxationRecord(const Graph& G)
+    : G_(G), Last_(static_cast<std::size_t>(std::max(G.NoOfV, 0)), -1), FromSource_(static_cast<std::size_t>(std::max(G.NoOfV, 0)), 0)
+{
+}
 
 void RelaxationRecord::operator()(const CheckFoundEdge& C)
 {

@@ -39,13 +39,20 @@ struct NegativeCycle {
 NegativeCycle CycleBehind(const Graph& G, std::span<const std::int32_t> Last, std::int32_t Edge);
 
 // What an observer of the run can keep: for every vertex the edge by which its distance was last
-// lowered (-1 for none), and the negative cycle behind the edge at which the check stopped.
-// Memory: 4 bytes a vertex, taken at construction (std::bad_alloc when it cannot be had).
+// lowered (-1 for none), whether that distance comes from the source or from the marker (a walk
+// that starts at a vertex the source does not reach: its tail's distance came from the marker),
+// and the negative cycle behind the edge at which the check stopped. Memory: 5 bytes a vertex,
+// taken at construction (std::bad_alloc when it cannot be had).
 class RelaxationRecord {
 public:
     explicit RelaxationRecord(const Graph& G);
 
-    void operator()(const EdgeLowered& E) { Last_[static_cast<std::size_t>(E.Des)] = E.Edge; }
+    void operator()(const RelaxationStarted& E) { FromSource_[static_cast<std::size_t>(E.Source.V)] = 1; }
+    void operator()(const EdgeLowered& E)
+    {
+        Last_[static_cast<std::size_t>(E.Des)] = E.Edge;
+        FromSource_[static_cast<std::size_t>(E.Des)] = FromSource_[static_cast<std::size_t>(E.S)];
+    }
     void operator()(const CheckFoundEdge& C);
     void operator()(const ExactSearchDone& X);
     template <typename Event>
@@ -55,6 +62,9 @@ public:
 
     // The number of the edge by which V's distance was last lowered, -1 for none.
     std::int32_t LastLowering(std::int32_t V) const { return Last_[static_cast<std::size_t>(V)]; }
+    // True when V's distance is the source's 0 or was lowered along a walk from the source; false
+    // while it is the marker or comes from it.
+    bool FromSource(std::int32_t V) const { return FromSource_[static_cast<std::size_t>(V)] != 0; }
     // The negative cycle, once the check or the exact search has found one; its edges are empty
     // when the walk found none (which the reasoning above rules out).
     const NegativeCycle* Cycle() const { return Found_ ? &Cycle_ : nullptr; }
@@ -62,6 +72,7 @@ public:
 private:
     const Graph& G_;
     std::vector<std::int32_t> Last_;
+    std::vector<char> FromSource_;
     bool Found_ = false;
     NegativeCycle Cycle_;
 };

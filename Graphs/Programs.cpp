@@ -6,10 +6,12 @@
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
+#include "DotLayout.hpp"
 #include "LineEnds.hpp"
 #include "Listings.hpp"
 #include "Picture.hpp"
 #include "RunFiles.hpp"
+#include "RunWatchers.hpp"
 #include "Trace.hpp"
 
 #include <memory>
@@ -23,15 +25,15 @@ namespace {
 
 constexpr std::string_view PathsHeader = "All data are as follows: \n";
 
-// Runs Go with the run's observers: its trace of type Steps when the console has a trace, and its
-// picture when it has one; with neither, NullObserver, so that a plain run is the algorithm alone.
-// Either way the algorithm is the same code: an observer only observes.
+// Runs Go with the run's observers: its trace of type Steps when the run has a trace or a page,
+// and its picture when it has one; with neither, NullObserver, so that a plain run is the
+// algorithm alone. Either way the algorithm is the same code: an observer only observes.
 template <typename Steps, typename Search>
 auto WithObservers(ProgramRun& Run, Search&& Go)
 {
     if (!Run.HasObservers()) return Go(NullObserver{});
     std::optional<Steps> Trace;
-    if (Run.Io.Trace() != nullptr) Trace.emplace(Run.Io, Run.G);
+    if (Run.Steps != nullptr) Trace.emplace(*Run.Steps, Run.G);
     return Go(ObserverPair<Steps, Picture>{Trace ? &*Trace : nullptr, Run.Drawing});
 }
 
@@ -114,13 +116,9 @@ const ProgramRow* FindProgram(std::string_view Name)
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
 {
     Io.SetPrompts(!Options.Quiet);
-    std::unique_ptr<Graph> G;
-    if (Row.Algorithm == nullptr && Io.Trace() != nullptr) {
-        DialogueTrace Steps(Io);
-        G = MakeGraph(Io, Steps);
-    } else {
-        G = MakeGraph(Io);
-    }
+    RunWatchers Watchers(Row, Io, Options);
+    if (!Watchers.Prepare()) return 1;
+    std::unique_ptr<Graph> G = Watchers.ReadGraph();
     if (!G) return 1;
     ProgramRun Run{Io, *G, nullptr, Options};
     if (Row.AsksSource) {
@@ -128,23 +126,13 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         if (!AskSourceIndex(Io, *G, S)) return 1;
         Run.Source = G->V[S];
     }
-    std::unique_ptr<Picture> Drawing;
-    if (Options.Dot != nullptr) {
-        try {
-            Drawing = std::make_unique<Picture>(*G, Row.Drawn, Row.Name, *Options.Dot);
-        } catch (const std::bad_alloc&) {
-            Io.Message("\nOut of memory: no room for the picture.\n");
-            return 1;
-        }
-        Run.Drawing = Drawing.get();
-    }
+    if (!Watchers.Watch(Run)) return 1;
     switch (Row.Algorithm != nullptr ? Row.Algorithm(Run) : Outcome::Done) {
     case Outcome::Done:
         break;
     case Outcome::NegativeCycle:
         Io.Message("\nNegative cycle in the graph!");
-        if (Drawing) Drawing->Write();
-        return 0;
+        return Watchers.Finish(*G, 0);
     case Outcome::OutOfMemory:
         Io.Message(Row.OutOfMemory);
         return 1;
@@ -155,11 +143,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     if (Io.Trace() != nullptr) Io.Flush(); // the algorithm's steps before the listing
     Io.Text(Row.Header);
     Row.Print(Io, *G);
-    if (Drawing) {
-        Io.Flush(); // the listing first, then the picture
-        Drawing->Write();
-    }
-    return 0;
+    return Watchers.Finish(*G, 0);
 }
 
 namespace {
@@ -177,6 +161,7 @@ public:
     {
         Trace_ = Add("the trace's file", Line.TracePath);
         Dot_ = Add("the picture's file", Line.DotPath);
+        Html_ = Add("the page's file", Line.HtmlPath);
     }
     const std::vector<OutputFile>& Files() const { return Files_; }
 
@@ -187,6 +172,7 @@ public:
     }
     FdSink* Trace() { return Trace_ < Sinks_.size() ? &Sinks_[Trace_] : nullptr; }
     FdSink* Dot() { return Dot_ < Sinks_.size() ? &Sinks_[Dot_] : nullptr; }
+    FdSink* Html() { return Html_ < Sinks_.size() ? &Sinks_[Html_] : nullptr; }
 
     // Closes every file and reports, on a line of its own, each that could not be written whole
     // (what its sink could not write, else what closing it could not keep); true when one could not.
@@ -215,17 +201,22 @@ private:
     std::vector<FdSink> Sinks_;
     std::size_t Trace_;
     std::size_t Dot_;
+    std::size_t Html_;
 };
 
 // The run once its files are open: the dialogue, the algorithm and the listing over the
 // standard streams and the files, then the report of every output that could not be written.
-int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, OutputFiles& Outputs, StandardStreams& Io)
+int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, OutputFiles& Outputs, StandardStreams& Io,
+    RunOptions& Options)
 {
     Outputs.Open(Files);
     FdSource FileSource(Files.InputFd());
     ByteSource& Source = Line.InputPath.empty() ? Io.In() : FileSource;
     ByteSink& TraceTo = Outputs.Trace() != nullptr ? static_cast<ByteSink&>(*Outputs.Trace()) : Io.Err();
-    RunOptions Options{Line.Quiet, Outputs.Dot()};
+    Options.Quiet = Line.Quiet;
+    Options.Dot = Outputs.Dot();
+    Options.Format = Line.JsonTrace ? TraceFormat::Json : TraceFormat::Text;
+    Options.Page.Sink = Outputs.Html();
     if (Line.Quiet && Io.Shared()) Io.Out().KeepOffLinesOf(&Io.Err());
 
     int Status = 0;
@@ -267,6 +258,15 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
         Say(Err, WriteErrorLine(Row.Name, "", Out.Error()));
         return 1;
     }
+    // The page needs dot, looked for before any file is touched.
+    RunOptions Options;
+    if (!Line.HtmlPath.empty()) {
+        Options.Page.DotPath = FindDot();
+        if (Options.Page.DotPath.empty()) {
+            Say(Err, std::string(Row.Name) + ": --html needs Graphviz's dot, and there is no dot on PATH\n");
+            return 2;
+        }
+    }
     // Every path is checked before any output is created or emptied (RunFiles.hpp).
     RunFiles Files(Row.Name, Fds);
     OutputFiles Outputs(Line);
@@ -275,7 +275,7 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
         return 2;
     }
     StandardStreams Io(In, Out, Err, Fds);
-    return RunOnFiles(Row, Line, Files, Outputs, Io);
+    return RunOnFiles(Row, Line, Files, Outputs, Io, Options);
 }
 
 int ProgramMain(const ProgramRow& Row, int Argc, char** Argv)

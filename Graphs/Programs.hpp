@@ -12,12 +12,15 @@
 // status 0.
 //
 // Watching: with a trace (Console::Trace), the algorithm's steps are written to it as they happen
-// (Trace.hpp), and netdump, which has no algorithm, traces its dialogue instead; with a picture
-// (RunOptions::Dot), the final state is written to it as a DOT graph after the listing, or after
-// the negative-cycle report (Picture.hpp). Without either the algorithms run unwatched, exactly as
-// they do without options.
+// (Trace.hpp), as text or as JSON Lines (RunOptions::Format), and netdump, which has no
+// algorithm, traces its dialogue instead; with a picture (RunOptions::Dot), the final state is
+// written to it as a DOT graph after the listing, or after the negative-cycle report
+// (Picture.hpp); with a page (RunOptions::Page), the steps are gathered as well and the page is
+// written after the listing and the picture (PageWriter.hpp). A page that cannot be written is
+// reported with its reason after the listing, and the status is then 1. Without any of them the
+// algorithms run unwatched, exactly as they do without options.
 //
-// Output that cannot be written (standard output, the trace's file, the picture's file) is
+// Output that cannot be written (standard output, the trace's, the picture's or the page's file) is
 // reported once on standard error at the end, "PROGRAM: write error: reason", on a line of its
 // own (LineEnds.hpp), and the status is then 1; so is a trace on standard error that could not
 // be written, which only the status can tell. The trace on standard error is flushed before the
@@ -30,6 +33,7 @@
 #include "Console.hpp"
 #include "Graph.hpp"
 #include "RunFiles.hpp"
+#include "WatchOptions.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,11 +53,14 @@ enum class Outcome {
 
 // How a run goes beyond the dialogue and the listing.
 struct RunOptions {
-    bool Quiet = false;       // no prompts
-    ByteSink* Dot = nullptr;  // where the picture goes, if one is asked for
+    bool Quiet = false;                      // no prompts
+    ByteSink* Dot = nullptr;                 // where the picture goes, if one is asked for
+    TraceFormat Format = TraceFormat::Text;  // of the console's trace, if there is one
+    PageOptions Page;                        // the page, if one is asked for
 };
 
 class Picture;
+class StepWriter;
 enum class PictureKind;
 
 // What an algorithm is given: the console (with its trace, Io.Trace()), the graph, the source
@@ -63,10 +70,11 @@ struct ProgramRun {
     Graph& G;
     Vertex* Source;
     const RunOptions& Options;
+    StepWriter* Steps = nullptr; // where the lines of the trace go (null without a trace or page)
     Picture* Drawing = nullptr;
 
-    // True when the run has a trace or a picture to tell its steps.
-    bool HasObservers() const { return Io.Trace() != nullptr || Drawing != nullptr; }
+    // True when the run has a trace, a page or a picture to tell its steps.
+    bool HasObservers() const { return Steps != nullptr || Drawing != nullptr; }
 };
 
 struct ProgramRow {

@@ -1,13 +1,15 @@
 #!/bin/sh
-# Checks bglbaseline against the programs on small graphs: in each mode it must compute what the
-# program it stands for computes, or the BGL column of bench/run compares unlike work. Depths and
+# Checks a BGL yardstick (bglbaseline or bglcsr) against the programs on small graphs: in each mode
+# it must compute what the program it stands for computes, or its column of bench/run compares
+# unlike work. Depths and
 # distances are compared with the D lines of levelwalk, heappaths and relaxpaths (which write
 # 2000000000 where BGL writes 2147483647), times with the D and F lines of timewalk.
-# Usage: CheckBaseline.sh GRAPHGEN BGLBASELINE HEAPPATHS LEVELWALK RELAXPATHS TIMEWALK
+# Usage: CheckBaseline.sh GRAPHGEN YARDSTICK HEAPPATHS LEVELWALK RELAXPATHS TIMEWALK
 . "$(dirname "$0")/CheckFrame.sh"
 gen=$1 bgl=$2 heappaths=$3 levelwalk=$4 relaxpaths=$5 timewalk=$6
+yardstick=$(basename "$bgl")
 
-# The numbers of a program's listing that bglbaseline writes, one vertex a line.
+# The numbers of a program's listing that the yardstick writes, one vertex a line.
 listed() {
     if [ "$1" = "$timewalk" ]; then
         "$1" <"$2" | sed -n 's/^[DF](V[0-9]*) = //p' | paste -d ' ' - -
@@ -45,6 +47,8 @@ done
 same "$relaxpaths" bellman-ford -- $directed
 same "$relaxpaths" bellman-ford -- chain --vertices 300 --order reverse --weights -3:9 --source 0
 same "$timewalk" dfs -- star --vertices 300 --order shuffle
+# An input of several read blocks (1 MiB each), with numbers across their borders.
+same "$heappaths" dijkstra -- random --vertices 30000 --edges 200000 --weights 1:1000 --source 3
 
 # A negative cycle is reported as such; dijkstra refuses a negative weight; a bad mode is a usage
 # error; a failed write is reported.
@@ -64,7 +68,7 @@ if "$relaxpaths" <"$dir/in" 2>&1 >/dev/null | grep -q 'Negative cycle'; then
 else
     fail "the negative graph has no negative cycle"
 fi
-expect 2 "" '^usage: bglbaseline' depth-first
+expect 2 "" "^usage: $yardstick " depth-first
 "$gen" chain --vertices 10 >"$dir/in"
 if "$bgl" dfs <"$dir/in" >/dev/full 2>"$dir/err"; then fail "write to /dev/full: status 0"
 elif ! grep -q 'cannot write' "$dir/err"; then fail "write to /dev/full: said $(cat "$dir/err")"

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks that bench/run --list shows commands that run as they stand: every listed command of the
 # rows with 10,000 vertices is run by the shell, and must end with status 0 and no message (a
-# program that asks for a source and is not given one ends with status 1). bglbaseline's
-# commands are run when it is built. Also checks graphgen --help.
+# program that asks for a source and is not given one ends with status 1). The commands of the
+# BGL yardsticks (bglbaseline, bglcsr) are run when they are built. Also checks graphgen --help.
 # Usage: CheckList.sh PYTHON BENCH-RUN BUILD-DIR
 . "$(dirname "$0")/CheckFrame.sh"
 python=$1 run=$2 build=$3
@@ -13,6 +13,7 @@ grep '^    .*--vertices 10000 ' "$dir/list" >"$dir/commands"
 while IFS= read -r command; do
     case $command in
     *bglbaseline*) [ -x "$build/bench/bglbaseline" ] || continue ;;
+    *bglcsr*) [ -x "$build/bench/bglcsr" ] || continue ;;
     esac
     sh -c "$command" 2>"$dir/err"
     status=$?

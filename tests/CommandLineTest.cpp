@@ -288,7 +288,7 @@ TEST(WatchOptions, OnStandardErrorTheStepsStayInOrderWithTheMessagesAndNeverRunO
     EXPECT_EQ(Cycle.Err,
         "start: source V0, D 0, every other D 2000000000; at most 1 pass over 1 edge\n"
         "pass 1\n"
-        "  edge 1 (V1 -> V1, W = -1) lowers V1 from 2000000000 to 1999999999\n"
+        "  edge 1 (V1 -> V1, W = -1) lowers V1 from 2000000000 to 1999999999, from the marker (V1 unreached)\n"
         "pass 1 lowered 1\n"
         "check pass: edge 1 (V1 -> V1, W = -1) can still lower V1 from 1999999999 to 1999999998\n"
         "negative cycle: V1 -> V1, weight -1\n"

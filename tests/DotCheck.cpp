@@ -33,7 +33,7 @@ std::vector<std::string> DrawnEdges(std::string_view Dot)
         std::string Drawn = Line.substr(2, std::min(Line.find(" ["), Line.find(';')) - 2);
         bool Plain = true;
         for (auto [Attribute, Word] : {std::pair{"style=bold", "bold"}, {"style=dashed", "dashed"}, {"style=dotted", "dotted"},
-                                       {"color=gray55", "grey"}, {"color=red", "red"}}) {
+                                       {"color=gray55", "grey"}, {"color=red", "red"}, {"dir=back", "to-tail"}}) {
             // The attribute itself, not one that ends with it (fontcolor=red).
             std::string Spaced(1, ' ');
             Spaced.append(Attribute);

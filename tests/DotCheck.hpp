@@ -12,7 +12,8 @@ namespace graphs::test {
 std::string DotMessages(const std::string& Dot);
 
 // The edge lines of a picture, in order, each as "V0 -> V1" (or "V0 -- V1") followed by how it is
-// drawn: any of bold, dashed, dotted, grey and red, in that order, or plain.
+// drawn: any of bold, dashed, dotted, grey, red and to-tail (an undirected edge's arrow points to
+// its first vertex), in that order, or plain.
 std::vector<std::string> DrawnEdges(std::string_view Dot);
 
 } // namespace graphs::test

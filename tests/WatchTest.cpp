@@ -5,7 +5,7 @@
 //
 // A trace case is a case file (CaseFiles.hpp) with the sections "=== stdin", "=== trace" (the
 // whole trace) and "=== picture" (one line an edge, in the order entered: "V0 -> V1" or
-// "V0 -- V1", then bold, dashed, dotted, grey, red, or plain).
+// "V0 -- V1", then bold, dashed, dotted, grey, red and to-tail, or plain: DotCheck.hpp).
 #include "BellmanFord.hpp"
 #include "CaseFiles.hpp"
 #include "Certificates.hpp"
@@ -109,10 +109,10 @@ TEST(Trace, AHeapOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
     ASSERT_GT(Lines.size(), 44u);
     EXPECT_TRUE(Lines[1].ends_with(" and 9 more")) << Lines[1];
     const std::string& After = Lines[43]; // start, heap, step 1, 40 lowerings, heap
-    EXPECT_TRUE(After.starts_with("  heap: V")) << After;
+    EXPECT_TRUE(After.starts_with("  heap array: V")) << After;
     EXPECT_TRUE(After.ends_with(" and 8 more")) << After;
     EXPECT_EQ(std::count(After.begin(), After.end(), ','), 31);
-    EXPECT_EQ(Lines.back(), "  heap: empty");
+    EXPECT_EQ(Lines.back(), "  heap array: empty");
 }
 
 TEST(Trace, AQueueOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
@@ -160,9 +160,9 @@ template <typename Search>
 std::string Drawn(const Graph& G, PictureKind Kind, Search&& Run)
 {
     StringSink Out;
-    Picture P(G, Kind, "test", Out);
+    Picture P(G, Kind, "test");
     Run(P);
-    P.Write();
+    P.Write(Out);
     return Out.Text;
 }
 
@@ -172,20 +172,33 @@ std::string Named(const Edge& E)
     return check::Cat({"V", std::to_string(E.S->V), " -> V", std::to_string(E.Des->V)});
 }
 
-// For each vertex of G, the bold edges into it.
-std::vector<std::vector<const Edge*>> BoldInto(const Graph& G, const std::string& Dot)
+// For each vertex of G, the edges into it drawn in Style ("bold", "grey").
+std::vector<std::vector<const Edge*>> DrawnInto(const Graph& G, const std::string& Dot, const std::string& Style)
 {
     std::vector<std::string> Edges = DrawnEdges(Dot);
     std::vector<std::vector<const Edge*>> Into(static_cast<std::size_t>(G.NoOfV));
     for (std::size_t K = 0; K < G.E.size(); ++K)
-        if (Edges.at(K).find(" bold") != std::string::npos) Into[static_cast<std::size_t>(G.E[K]->Des->V)].push_back(G.E[K]);
+        if (Edges.at(K).find(" " + Style) != std::string::npos) Into[static_cast<std::size_t>(G.E[K]->Des->V)].push_back(G.E[K]);
     return Into;
+}
+
+// The vertices drawn with a dashed outline: not reached from the source.
+std::vector<bool> DrawnUnreached(const Graph& G, const std::string& Dot)
+{
+    std::vector<bool> Unreached(static_cast<std::size_t>(G.NoOfV), false);
+    for (const std::string& Line : LinesOf(Dot)) {
+        if (!Line.starts_with("  V") || Line.find(" [label=") == std::string::npos) continue;
+        std::size_t V = std::stoul(Line.substr(3));
+        Unreached.at(V) = Line.find("style=\"filled,dashed\"") != std::string::npos;
+    }
+    return Unreached;
 }
 
 TEST(Picture, ShortestPathTreesAreTheEdgesThatLastLoweredEachDistance)
 {
     std::mt19937 Random(4242);
     std::string All; // every picture drawn, rendered at once at the end
+    int FromMarker = 0;
     for (int Round = 0; Round < 300; ++Round) {
         bool Heap = Round % 2 == 0;
         RandomEdges R = RandomDirected(Random, 12, Heap ? 0 : -2, 9);
@@ -197,19 +210,28 @@ TEST(Picture, ShortestPathTreesAreTheEdgesThatLastLoweredEachDistance)
                                      [&](Picture& P) { Cycle = BellmanFord(*G, *G->V[Source], P) == 1; });
         All += Dot;
         if (Cycle) continue;
-        auto Into = BoldInto(*G, Dot);
+        auto Bold = DrawnInto(*G, Dot, "bold");
+        auto Grey = DrawnInto(*G, Dot, "grey");
+        std::vector<bool> Unreached = DrawnUnreached(*G, Dot);
         for (std::int32_t V = 0; V < G->NoOfV; ++V) {
             const Vertex& Head = *G->V[V];
-            // A vertex moved from where it started was lowered, by exactly one edge drawn bold,
-            // which gives it its distance.
+            auto At = static_cast<std::size_t>(V);
+            // A vertex moved from where it started was lowered, by exactly one edge: bold when
+            // its distance comes from the source, grey when from the marker; that edge gives it
+            // its distance, and a bold edge never leaves a vertex the source has not reached.
             bool Lowered = Head.D != (V == Source ? 0 : Marker);
-            const auto& Bold = Into[static_cast<std::size_t>(V)];
-            ASSERT_EQ(Bold.size(), Lowered ? 1u : 0u) << "round " << Round << ", V" << V << "\n" << Dot;
-            if (Lowered) {
-                EXPECT_EQ(Head.D, Bold[0]->S->D + Bold[0]->W) << "round " << Round << ", " << Named(*Bold[0]);
+            ASSERT_EQ(Bold[At].size() + Grey[At].size(), Lowered ? 1u : 0u) << "round " << Round << ", V" << V << "\n" << Dot;
+            EXPECT_EQ(Grey[At].size(), Lowered && Unreached[At] ? 1u : 0u) << "round " << Round << ", V" << V << "\n" << Dot;
+            EXPECT_EQ(Unreached[At], V != Source && (!Lowered || !Grey[At].empty())) << "round " << Round << ", V" << V;
+            for (const Edge* E : Bold[At]) {
+                EXPECT_EQ(Head.D, E->S->D + E->W) << "round " << Round << ", " << Named(*E);
+                EXPECT_FALSE(Unreached[static_cast<std::size_t>(E->S->V)]) << "round " << Round << ", " << Named(*E) << "\n" << Dot;
             }
+            for (const Edge* E : Grey[At]) EXPECT_EQ(Head.D, E->S->D + E->W) << "round " << Round << ", " << Named(*E);
+            FromMarker += static_cast<int>(Grey[At].size());
         }
     }
+    EXPECT_GT(FromMarker, 0); // lowerings from the marker came up
     EXPECT_EQ(DotMessages(All), "");
 }
 

@@ -1,6 +1,8 @@
 #include "WatchedCheck.hpp"
 
 #include "DialogueModel.hpp"
+#include "PageCheck.hpp"
+#include "PageData.hpp"
 #include "ListingReader.hpp"
 #include "PictureCheck.hpp"
 #include "TraceCheck.hpp"
@@ -9,7 +11,7 @@
 
 namespace graphs::oracle {
 
-Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& Trace, ByteSink& Picture)
+Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& Trace, ByteSink& Picture, ByteSink* PageData)
 {
     StringSource In(Input);
     StringSink Out;
@@ -21,6 +23,8 @@ Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& T
         Io->SetTrace(Steps.get());
         RunOptions Options;
         Options.Dot = &Picture;
+        Options.Page.Sink = PageData;
+        Options.Page.DataOnly = true;
         Result.Status = RunProgram(Row, *Io, Options);
         Io->Flush();
     }
@@ -29,12 +33,42 @@ Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& T
     return Result;
 }
 
+Transcript RunWatched(const ProgramRow& Row, std::string_view Input, ByteSink& Trace, ByteSink& Picture)
+{
+    return RunWatched(Row, Input, Trace, Picture, nullptr);
+}
+
+namespace {
+
+// Bytes written to two sinks at once.
+class BothSinks final : public ByteSink {
+public:
+    BothSinks(ByteSink& A, ByteSink& B) : A_(A), B_(B) {}
+    void Write(const char* Data, std::size_t Size) override
+    {
+        A_.Write(Data, Size);
+        B_.Write(Data, Size);
+    }
+
+private:
+    ByteSink& A_;
+    ByteSink& B_;
+};
+
+// The page's data of the watched run and its text trace, when it was run with a page.
+struct PageParts {
+    std::string_view Data;
+    std::string_view Trace;
+};
+
+} // namespace
+
 namespace {
 
 // The watched run (its streams and status in Watched, its trace already through Trace) against
 // Plain.
 std::string CheckWatchedParts(const ProgramForm& Form, const Dialogue& D, const Transcript& Plain, const Transcript& Watched,
-    const TraceLines& Trace, std::string_view Picture)
+    const TraceLines& Trace, std::string_view Picture, const PageParts* Page = nullptr)
 {
     if (Watched.Status != Plain.Status) return "watched, the run ends with another status";
     if (Watched.Out != Plain.Out) return Mismatch("watched, standard output", Watched.Out, Plain.Out);
@@ -55,7 +89,9 @@ std::string CheckWatchedParts(const ProgramForm& Form, const Dialogue& D, const 
     // the dialogue was given.
     if (Trace.Empty && (Form.AsksSource || (Form.Vertices == VertexForm::Timed && D.NoOfV > 0))) return "no trace of a run that went through";
     std::string_view Listing = Listed ? std::string_view(Plain.Out).substr(Header + Form.Header.size()) : std::string_view();
-    return CheckPicture(Form, D, D.Directed, Listing, Cycle ? Trace.CycleLine : std::string(), Picture);
+    if (std::string Wrong = CheckPicture(Form, D, D.Directed, Listing, Cycle ? Trace.CycleLine : std::string(), Picture); !Wrong.empty())
+        return Wrong;
+    return Page != nullptr ? CheckPageData(Form, Page->Data, Page->Trace, Listing) : "";
 }
 
 } // namespace
@@ -66,8 +102,17 @@ std::string CheckWatched(const ProgramRow& Row, std::string_view Input, const Tr
     Dialogue D = ExpectDialogue(Form.AsksSource, CutTokens(Input));
     TraceLines Trace(Form, D.NoOfV);
     StringSink Picture;
-    Transcript Watched = RunWatched(Row, Input, Trace, Picture);
-    return CheckWatchedParts(Form, D, Plain, Watched, Trace, Picture.Text);
+    // With a page, unless the graph is beyond one (which the run then reports).
+    if (D.NoOfV > MaxPageVertices || D.Edges.size() > MaxPageEdges) {
+        Transcript Watched = RunWatched(Row, Input, Trace, Picture);
+        return CheckWatchedParts(Form, D, Plain, Watched, Trace, Picture.Text);
+    }
+    StringSink TraceText;
+    BothSinks Traced(Trace, TraceText);
+    StringSink PageData;
+    Transcript Watched = RunWatched(Row, Input, Traced, Picture, &PageData);
+    PageParts Page{PageData.Text, TraceText.Text};
+    return CheckWatchedParts(Form, D, Plain, Watched, Trace, Picture.Text, &Page);
 }
 
 std::string CheckWatchedRun(const ProgramForm& Form, std::string_view Input, const Transcript& Plain, const Transcript& Watched,
