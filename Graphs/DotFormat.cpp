@@ -92,6 +92,16 @@ std::vector<Agedge_t*> EdgesInOrder(Agraph_t* G)
     return Edges;
 }
 
+// An attribute's value without the blanks around it, which a picture may put around a label
+// to keep it clear of another; empty for none.
+std::string_view Trimmed(const char* Value)
+{
+    std::string_view Text = Value != nullptr ? Value : "";
+    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
+    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+    return Text;
+}
+
 Agsym_t* EdgeAttribute(Agraph_t* G, const std::string& Name)
 {
     std::string Writable = Name; // cgraph takes the name as char*
@@ -133,12 +143,11 @@ bool DotFormat::Read(const std::string& Text)
         LibraryEdge L;
         L.S = NumberOf[static_cast<std::size_t>(AGSEQ(agtail(E)))];
         L.Des = NumberOf[static_cast<std::size_t>(AGSEQ(aghead(E)))];
-        const char* const Weight = WeightSym != nullptr ? agxget(E, WeightSym) : nullptr;
-        const char* const Label = LabelSym != nullptr ? agxget(E, LabelSym) : nullptr;
+        const std::string_view Weight = Trimmed(WeightSym != nullptr ? agxget(E, WeightSym) : nullptr);
+        const std::string_view Label = Trimmed(LabelSym != nullptr ? agxget(E, LabelSym) : nullptr);
         std::int32_t Unused = 0;
-        if (Weight != nullptr && *Weight != '\0') L.Text = Weight;
-        else if (Label != nullptr && *Label != '\0' && ReadWeight(Label, WeightRule{1}, Unused) != WeightRead::NotNumber)
-            L.Text = Label;
+        if (!Weight.empty()) L.Text = Weight;
+        else if (!Label.empty() && ReadWeight(Label, WeightRule{1}, Unused) != WeightRead::NotNumber) L.Text = Label;
         L.HasWeight = !L.Text.empty();
         return L;
     });

@@ -80,7 +80,8 @@ const FixtureCase DotRoadsDirected{"DotRoadsDirected", "roads.dot", {"--directed
 const FixtureCase DotRoadsBothWays{"DotRoadsBothWays", "roads.dot", {"--both-ways"},
                                    "4\n9\n1\n1\n0 1 4\n1 0 4\n1 2 1\n2 1 1\n0 2 7\n2 0 7\n2 3 7\n3 2 7\n2 2 1\n",
                                    "graphfeed: left out 2 repeated edges\n", ""};
-// labels.dot, as heappaths --dot writes a picture: the weights are the labels.
+// labels.dot, as heappaths --dot writes a picture: the weights are the labels (blanks around
+// them keep a label clear of another in the drawing).
 const FixtureCase DotLabels{"DotLabels", "labels.dot", {"--source", "V0"}, "3\n3\n1\n1\n0 1 4\n0 2 1\n2 1 -2\n0\n", "", ""};
 const FixtureCase DotLabelsUnweighted{"DotLabelsUnweighted", "labels.dot", {"--unweighted"}, "3\n3\n1\n0\n0 1\n0 2\n2 1\n", "", ""};
 
