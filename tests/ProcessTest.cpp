@@ -197,7 +197,7 @@ constexpr std::size_t Limit = 64u << 20;
 // The sanitizers reserve terabytes of address space and report refused allocations themselves,
 // so the memory tests run on the plain build only.
 #if defined(GRAPHS_SANITIZED)
-#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "not meaningful under the sanitizers"
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "the sanitizers reserve terabytes of address space and report refused allocations themselves"
 #else
 #define SKIP_UNDER_SANITIZERS() (void)0
 #endif
