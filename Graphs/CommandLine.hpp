@@ -1,4 +1,5 @@
 // CommandLine: the options that every program takes, and the texts of --help and --version.
+// Time: in proportion to the arguments; nothing is opened here.  Memory: the arguments.
 //
 //   PROGRAM [OPTION]... [FILE]
 //   -q, --quiet       no prompts and no automatic numbering: the listing and the messages alone
@@ -13,8 +14,7 @@
 // The arguments are read with getopt_long (options and FILE in any order, "--" ends the
 // options). An output option takes its file only after '=' ("--dot FILE" is refused, as the
 // next word may well be the input). A usage error is one line naming it, for the program to
-// write before its hint to try --help. Costs: in proportion to the arguments; nothing is opened
-// here.
+// write before its hint to try --help.
 #pragma once
 
 #include <string>

@@ -52,7 +52,7 @@ public:
     Console& operator=(const Console&) = delete;
 
     // Prompts: the dialogue's own output on standard output, left out in quiet mode.
-    void SetPrompts(bool Shown) { Prompts_ = Shown; }
+    void SetPrompts(bool On) { Prompts_ = On; }
     void Prompt(std::string_view Bytes)
     {
         if (Prompts_) Text(Bytes);

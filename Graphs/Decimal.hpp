@@ -1,12 +1,12 @@
 // Decimal: 32-bit whole numbers written in decimal straight into a caller's bytes, and texts
 // copied beside them, for the writers of prompts and listings.
+// Time: PutInt one division by 100 per two digits; PutText a copy of its bytes.  Memory: none.
 //
 // PutInt writes the shortest decimal form of a value (a '-' before a negative one, no leading
 // zeros), the same bytes as std::to_chars, two digits at a time from a table of the hundred digit
 // pairs. PutText copies a text, with a few moves of fixed width for the short texts that the
 // programs write again and again. Both give the position after the last byte written.
 //
-// Costs: PutInt takes one division by 100 per two digits; PutText a copy of its bytes.
 // Limits: the caller provides the room: at most MaxIntBytes for PutInt, the text's size for
 // PutText. Nothing is allocated, nothing is read past the text.
 #pragma once

@@ -1,4 +1,6 @@
 // Dialogue: the questions through which the user enters a graph, and the source question.
+// Time: a constant amount of work per question on top of InsertAdj.  Memory: the graph (Graph.hpp).
+// Run it: netdump examples/netdump.txt
 //
 // MakeGraph asks for the number of vertices (numbered automatically from 0, the numbers shown),
 // the number of edges, whether the graph is directed and whether it is weighted, then for each
@@ -7,9 +9,8 @@
 // the same number; in an undirected graph both ends' lists are tried, so a refused self-loop
 // leaves its one node behind.
 //
-// Costs: a constant amount of work per question on top of InsertAdj; the graph takes what
-// Graph.hpp says. Limits: the dialogue never loops without reading: every question consumes a
-// token, and at the end of the input it stops with a message and no graph.
+// Limits: the dialogue never loops without reading: every question consumes a token, and at the
+// end of the input it stops with a message and no graph.
 //
 // Watching. The dialogue can report every edge it is given to an observer (Observer.hpp):
 // EdgeAccepted once the edge is in the lists and in E, EdgeRefused just before the message that

@@ -1,6 +1,7 @@
-// GraphLibrary: everything the five programs share, in one include. Graph holds the records and
-// their operations, GraphStorage where the records live, Listings the blocks the programs write,
-// Dialogue the questions that read a graph; each header says what it costs.
+// GraphLibrary: everything the five programs share, in one include: Graph holds the records and
+// their operations, Listings the blocks the programs write, Dialogue the questions that read a
+// graph.
+// Time and Memory: each header says its own.
 #pragma once
 
 #include "Console.hpp"

@@ -1,4 +1,5 @@
 // Listings: the blocks in which the programs write their results.
+// Time: a copy of the bytes written.  Memory: none; nothing is allocated and nothing changes.
 //
 // Every block begins with a line feed and ends with one, so that after a header line each block
 // stands after one empty line. Who lists with what:
@@ -12,8 +13,6 @@
 // The vertex printers may be given the vertex's graph, which lets them take each neighbour's
 // number from its place in the vertex block instead of from its record: on a large graph that
 // saves a cache miss per neighbour listed. The bytes are the same either way.
-//
-// Costs: a copy of the bytes written; nothing is allocated and nothing changes.
 #pragma once
 
 #include "Console.hpp"

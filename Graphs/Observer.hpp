@@ -1,4 +1,5 @@
 // Observer: how an algorithm tells a watcher what it does, step by step.
+// Time: nothing for NullObserver; for ObserverPair a test of each pointer per event.  Memory: none.
 //
 // An algorithm that can be watched takes an observer as a template parameter and calls it with one
 // small event record per step, Watch(TakenFromHeap{U}), in the manner of the Boost Graph
@@ -12,8 +13,6 @@
 // then never read, so an algorithm run with it is the same code as the algorithm written without
 // any observer. That is how the plain programs run. ObserverPair hands each event to two
 // observers, either of which may be absent (the trace and the picture of one run).
-//
-// Costs: nothing for NullObserver; for ObserverPair, a test of each pointer per event.
 #pragma once
 
 namespace graphs {

@@ -1,10 +1,11 @@
 // PathSums: the one rule by which the shortest-path programs add a weight to a distance.
+// Time: constant.  Memory: none.
 //
 // Distances and weights are 32-bit signed values, and their sum is formed in 64 bits, so no
 // sum ever overflows. A sum inside the 32-bit range behaves exactly as a 32-bit sum would: it
 // lowers a distance that is strictly greater. A sum above the largest 32-bit value stands for
 // a path heavier than any distance can hold and never lowers a distance. A sum below the least
-// 32-bit value is stored as the least 32-bit value. Constant time; nothing allocated.
+// 32-bit value is stored as the least 32-bit value.
 #pragma once
 
 #include <cstdint>

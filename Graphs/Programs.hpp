@@ -1,4 +1,6 @@
 // Programs: the one skeleton that all five programs run, and the table of them.
+// Time and Memory: those of the dialogue, the algorithm, the listing and what watches; the
+// skeleton adds nothing.
 //
 // A program first reads its command line (CommandLine.hpp): --help and --version answer at once,
 // a usage error ends the run with status 2 before any prompt; so does a FILE that cannot be read
@@ -25,9 +27,6 @@
 // own (LineEnds.hpp), and the status is then 1; so is a trace on standard error that could not
 // be written, which only the status can tell. The trace on standard error is flushed before the
 // header, and, where it shares standard output's file, before each prompt that follows a step.
-//
-// Costs: those of the dialogue, the algorithm and the listing, and of the trace and the picture
-// when asked for; the skeleton adds nothing.
 #pragma once
 
 #include "Console.hpp"

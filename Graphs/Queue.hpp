@@ -1,13 +1,11 @@
 // Queue: the first-in, first-out queue of vertices that the breadth-first search works from.
+// Time: every operation, the view included, O(1).  Memory: none of its own: the caller's array.
 //
 // A circular queue over a vertex reference array that the caller allocates and hands to every
 // Enqueue and Dequeue; the queue itself is the three process-wide integers Front, Rear and
 // MaxSize (one queue per process, one thread). It refers to vertices and owns neither them nor
 // the array. The queue holds all MaxSize slots: emptiness is told by Front = -1, never by where
 // Front and Rear lie, and a queue that runs empty starts again at slot 0.
-//
-// Costs: every operation, the view included, takes constant time and allocates nothing; vertices
-// never move.
 //
 // Limits: MaxSize is a 32-bit signed count and the array must have at least MaxSize slots. The
 // next slot is found without forming Rear + 1 beyond MaxSize - 1, so no sum overflows whatever

@@ -1,5 +1,6 @@
 // ReadAhead: the edges of the dialogue read ahead in the input block, so that the records their
 // insertions will touch are in the cache by their turn.
+// Time: each byte of the block read a second time, up to four prefetches an attempt.  Memory: 32 guesses.
 //
 // Piped input stands in the console's input block long before the dialogue asks for it. Before
 // each attempt at an edge, Next reads the attempts that follow from the block as the dialogue
@@ -13,14 +14,10 @@
 // where its guess said (after a word was asked again, or in a new block) makes every guess void,
 // and reading starts again from where the dialogue stands. Nothing here changes a record, a
 // byte written or a token taken: a wrong guess costs a useless prefetch. In a graph of at most
-// CachedVertices vertices (GraphStorage.hpp) nothing is read ahead: there a prefetch cannot pay
+// CachedVertices vertices (Graph.hpp) nothing is read ahead: there a prefetch cannot pay
 // for the second reading of the tokens; nor while the edges follow one another closely (a star,
 // a chain): after a Sample of guesses nearly all close to the one before, the reading rests for
 // Rest attempts.
-//
-// Costs: each byte of the block is read a second time (ReadCommonNumber), except while resting;
-// per attempt up to four prefetches and one read of a slot, twice that in an undirected graph.
-// Memory: Ring guesses.
 #pragma once
 
 #include "Console.hpp"
