@@ -1,20 +1,19 @@
-// FeedText: the bytes of graphfeed's files: the streams it reads and writes, the lines and
-// fields of a graph file, the numbers in them, and the blocks of output.
+// FeedText: the bytes of graphfeed's files: lines, fields, whole numbers and blocks of output.
+// Time: a look at each byte read, a copy of each byte written.
+// Memory: a block of ReadBlock and one of OutputBlock bytes; a message's text (Shown).
 //
 // Streams: the console's (ByteSource, ByteSink), whose errors tell a failed read from the end.
 // Lines: LineReader reads in blocks of ReadBlock bytes and cuts at line feeds; a line longer than
 // a block is skipped unread when it is a comment, and reported otherwise, so memory stays fixed
 // whatever the lines hold. Fields are cut at blanks, tabs, carriage returns, vertical tabs and
-// form feeds. Numbers are read by hand, in full and exactly: a whole number of any length (its
-// magnitude saturates past 64 bits), and a real value as its digits times a power of ten,
-// without floating point. Writer gathers numbers in blocks of WriteBlock bytes.
-//
-// Costs: a look at each byte read, a copy of each byte written; nothing allocated beyond the
-// two blocks, except the text of a message (Shown).
+// form feeds. Whole numbers are read by hand, in full and exactly, at any length (the magnitude
+// saturates past 64 bits); weights are read by FeedWeights. Writer gathers numbers in blocks of
+// OutputBlock bytes.
 #pragma once
 
-#include "Console.hpp"
+#include "ByteStreams.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +25,7 @@
 namespace graphs {
 
 inline constexpr std::size_t ReadBlock = std::size_t{1} << 20;
-inline constexpr std::size_t WriteBlock = std::size_t{1} << 20;
+inline constexpr std::size_t OutputBlock = std::size_t{1} << 20;
 
 namespace feed {
 
@@ -40,9 +39,6 @@ struct WholeNumber {
     std::uint64_t Magnitude = 0; // exact unless Beyond
     bool Beyond = false;         // the magnitude is above 2^64 - 1
 };
-
-// What ReadReal found.
-enum class RealValue { Whole, NotNumber, NotWhole, Beyond };
 
 // Cuts Line into fields at blanks: the first Max are stored, and the count of all is returned.
 inline std::size_t SplitFields(std::string_view Line, std::string_view* Fields, std::size_t Max)
@@ -60,9 +56,9 @@ inline std::size_t SplitFields(std::string_view Line, std::string_view* Fields, 
     }
 }
 
-// A piece of the file as a message shows it: at most 40 bytes, those outside printable ASCII as
-// \xNN, so that a message is always one line of text.
-std::string Shown(std::string_view Field);
+// A piece of the file as a message shows it: at most Most bytes, those outside printable ASCII
+// as \xNN, so that a message is always one line of text.
+std::string Shown(std::string_view Field, std::size_t Most = 40);
 
 // An optional sign and at least one decimal digit, leading zeros allowed; any length is safe.
 inline bool ReadWhole(std::string_view Field, WholeNumber& N)
@@ -97,28 +93,43 @@ inline bool ToWeight(const WholeNumber& N, std::int32_t& W)
     return true;
 }
 
-// A real value as Matrix Market writes one: an optional sign, digits with an optional decimal
-// point (a digit on at least one side of it), an optional exponent (e or E, an optional sign,
-// digits). It is taken exactly, as its significant digits times a power of ten, without
-// floating point: the value is whole when no significant digit stands after the point.
-RealValue ReadReal(std::string_view Field, std::int32_t& W);
-
-// Numbers gathered in a block of WriteBlock bytes and handed to the sink a block at a time.
+// Numbers gathered in a block of OutputBlock bytes and handed to the sink a block at a time.
 class Writer {
 public:
-    explicit Writer(ByteSink& Sink) : Sink_(Sink), Buffer_(std::make_unique_for_overwrite<char[]>(WriteBlock)) {}
+    explicit Writer(ByteSink& Sink) : Sink_(Sink), Buffer_(std::make_unique_for_overwrite<char[]>(OutputBlock)) {}
     ~Writer() { Flush(); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
     template <typename T> void Number(T Value, char After)
     {
-        if (WriteBlock - Used_ < 24) Flush();
+        if (OutputBlock - Used_ < 24) Flush();
         char* const Begin = Buffer_.get() + Used_;
-        auto [End, Ec] = std::to_chars(Begin, Buffer_.get() + WriteBlock, Value);
+        auto [End, Ec] = std::to_chars(Begin, Begin + 23, Value);
         (void)Ec; // 24 bytes always hold a 64-bit number and its separator
         *End++ = After;
         Used_ = static_cast<std::size_t>(End - Buffer_.get());
+    }
+
+    // A number without a separator after it.
+    template <typename T> void Digits(T Value)
+    {
+        if (OutputBlock - Used_ < 24) Flush();
+        char* const Begin = Buffer_.get() + Used_;
+        auto [End, Ec] = std::to_chars(Begin, Begin + 24, Value);
+        (void)Ec; // 24 bytes always hold a 64-bit number
+        Used_ = static_cast<std::size_t>(End - Buffer_.get());
+    }
+
+    void Text(std::string_view Bytes)
+    {
+        while (!Bytes.empty()) {
+            if (Used_ == OutputBlock) Flush();
+            const std::size_t Size = std::min(Bytes.size(), OutputBlock - Used_);
+            std::memcpy(Buffer_.get() + Used_, Bytes.data(), Size);
+            Used_ += Size;
+            Bytes.remove_prefix(Size);
+        }
     }
 
     void Flush()

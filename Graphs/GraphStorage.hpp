@@ -19,15 +19,17 @@
 //   on a huge-page boundary and are offered to the system for huge pages.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
 //   (two bits each, by a hash of the number) and is walked only when the signature does not rule
-//   the neighbour out; a longer one is looked up in a hash set of (source, neighbour) pairs, and
-//   in a bitmap of all vertices once that costs at most 8 bytes a node. Each answers exactly what
-//   a walk of the list would (GraphLibraryTest compares them on random graphs).
+//   the neighbour out; a longer one is looked up in the set of (source, neighbour) pairs
+//   (LinkSet, HashSet.hpp), and in a bitmap of all vertices once that costs at most 8 bytes a
+//   node. Each answers exactly what a walk of the list would (GraphLibraryTest compares them on
+//   random graphs).
 // - Prefetching: hints a few insertions or list walks ahead; they change nothing.
 //
 // Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
 #pragma once
 
 #include "Graph.hpp"
+#include "HashSet.hpp"
 
 #include <bit>
 #include <cstddef>
@@ -62,30 +64,6 @@ static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;
-
-// The set of (source, neighbour) pairs of lists too long to walk and too short for a bitmap: open
-// addressing with linear probing over 64-bit keys. Empty until the first pair is added.
-class LinkSet {
-public:
-    // Adds the pair; false (and nothing allocated) when it is already there.
-    bool Add(std::int32_t Source, std::int32_t Neighbour);
-    bool Contains(std::int32_t Source, std::int32_t Neighbour) const;
-    std::size_t Size() const { return Count_; }
-    // Starts bringing the slot where the pair's search begins into the cache, so that an Add or
-    // Contains of it a little later finds it there. Changes nothing.
-    void Prefetch(std::int32_t Source, std::int32_t Neighbour) const;
-
-private:
-    static constexpr std::uint64_t Empty = ~std::uint64_t{0};
-    std::size_t Home(std::uint64_t Key) const; // the slot where the search for Key begins
-    std::size_t Find(std::uint64_t Key) const;
-    void Grow();
-
-    std::unique_ptr<std::uint64_t[]> Slots_;
-    std::size_t Capacity_ = 0; // a power of two, or 0
-    unsigned Shift_ = 64;      // 64 - log2(Capacity_)
-    std::size_t Count_ = 0;
-};
 
 // Frees the vertex block as it was allocated.
 struct FreeSlots {

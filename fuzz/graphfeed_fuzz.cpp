@@ -1,9 +1,12 @@
 // Fuzz target for graphfeed: the fuzzer's bytes as a graph file, every run checked.
 //
-// The first byte picks the format and the options, the rest is the file, read from standard
-// input: bits 0-1 the format (0 edges, 1 dimacs, 2 mtx, 3 edges with --base 1), bit 2
-// --undirected, bit 3 --directed (unless bit 2), bit 4 --unweighted, bit 5 --weighted (unless bit
-// 4), bit 6 --relabel, bit 7 --source 1.
+// The first byte picks the format, the second the options, the rest is the file, read from
+// standard input. First byte, its low four bits: 0 edges, 1 dimacs, 2 mtx, 3 edges with --base 1,
+// 4 course, 5 dot, 6 graphml, 7 gml, 8 pajek, 9 edges with --scale=100, 10 course with
+// --scale=1000, 11 dot with --weight-attr=w, 12 gml with --weight-attr=value, 13 dimacs with
+// --scale=3, 14 mtx with --scale=7, 15 graphml with --scale=10. Second byte: bit 0
+// --undirected, bit 1 --directed (unless bit 0), bit 2 --unweighted, bit 3 --weighted (unless
+// bit 2), bit 4 --relabel, bit 5 --source 1, bit 6 --both-ways (unless bit 0), bit 7 --source a.
 //
 // Every run must end in one of two ways:
 // - status 0, and standard output holds a dialogue that the programs accept in full: the vertex
@@ -11,16 +14,21 @@
 //   when weighted) with both ends below the vertex count and none that the dialogue refuses (a
 //   repeat; in an undirected graph a self-loop or the reverse of an edge written), the source
 //   when asked for, and nothing more, every number written as the dialogue reads it; on the
-//   error stream nothing, or the one summary line. When the graph has at most VertexCap vertices
-//   netdump runs on the dialogue in-process and must accept it all (status 0, no message, one
-//   block per edge), and so must levelwalk when a source is written.
+//   error stream nothing but the one summary line and, from a library, notes on the file
+//   ("(standard input):LINE: note: ..."). When the graph has at most VertexCap vertices netdump
+//   runs on the dialogue in-process and must accept it all (status 0, no message, one block per
+//   edge), and so must levelwalk when a source is written.
 // - status 1, nothing on standard output, and one line on the error stream that names a line
-//   of the file, or says that the source is not a vertex of the graph.
+//   of the file (or, for a file that a library reads, the file alone), or says that the source
+//   is not a vertex of the graph; before it, from a library, notes as above.
+// - status 2 only for a format that this graphfeed was built without.
+// No message of a library comes through raw: every line on the error stream is graphfeed's.
 // The file handed out a byte at a time must give the same run.
 #include "FuzzRun.hpp"
 #include "GraphFeed.hpp"
 #include "Programs.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -136,40 +144,110 @@ std::size_t Count(std::string_view Text, std::string_view Piece)
     return N;
 }
 
+// The lines of Err; false when it does not end with a line feed.
+bool ErrorLines(std::string_view Err, std::vector<std::string_view>& Result)
+{
+    return Lines(Err, Result);
+}
+
+// A note of a library on the file: "(standard input): note: " or with a line of the file.
+bool IsNote(std::string_view Line, std::size_t FileLines)
+{
+    if (Line.starts_with("(standard input): note: ")) return true;
+    const std::size_t Note = Line.find(": note: ");
+    return Note != std::string_view::npos && NamesALine(Line.substr(0, Note + 2), FileLines);
+}
+
+// Whether a Pajek file declares more vertices than the fuzzer's memory allows for: igraph makes
+// room for every vertex declared ("*Vertices 34623462" takes gigabytes), as it should for a real
+// file, so such inputs are passed over here, as the other targets cap their vertex counts.
+bool DeclaresTooManyVertices(std::string_view File)
+{
+    constexpr std::string_view Header = "*vertices";
+    for (std::size_t At = 0; At + Header.size() <= File.size(); ++At) {
+        bool Same = true;
+        for (std::size_t K = 0; K < Header.size() && Same; ++K)
+            Same = std::tolower(static_cast<unsigned char>(File[At + K])) == Header[K];
+        if (!Same) continue;
+        std::size_t Digit = At + Header.size();
+        while (Digit < File.size() && (File[Digit] == ' ' || File[Digit] == '\t')) ++Digit;
+        std::size_t Count = 0;
+        for (; Digit < File.size() && File[Digit] >= '0' && File[Digit] <= '9' && Count <= 1000000; ++Digit)
+            Count = Count * 10 + static_cast<std::size_t>(File[Digit] - '0');
+        if (Count > 100000) return true;
+    }
+    return false;
+}
+
+struct Picked {
+    std::vector<std::string_view> Args;
+    bool ByLibrary = false;
+    bool WithSource = false;
+};
+
+Picked Pick(std::uint8_t Format, std::uint8_t Flags)
+{
+    struct Row {
+        std::string_view Format;
+        std::string_view Extra[2];
+    };
+    static constexpr Row Rows[16] = {
+        {"edges", {}},   {"dimacs", {}},  {"mtx", {}},     {"edges", {"--base", "1"}},
+        {"course", {}},  {"dot", {}},     {"graphml", {}}, {"gml", {}},
+        {"pajek", {}},   {"edges", {"--scale=100"}}, {"course", {"--scale=1000"}}, {"dot", {"--weight-attr=w"}},
+        {"gml", {"--weight-attr=value"}}, {"dimacs", {"--scale=3"}}, {"mtx", {"--scale=7"}}, {"graphml", {"--scale=10"}},
+    };
+    const Row& R = Rows[Format & 15];
+    Picked P;
+    P.Args = {"--format", R.Format};
+    for (const std::string_view Extra : R.Extra)
+        if (!Extra.empty()) P.Args.push_back(Extra);
+    P.ByLibrary = R.Format == "dot" || R.Format == "graphml" || R.Format == "gml" || R.Format == "pajek";
+    if (Flags & 1) P.Args.push_back("--undirected");
+    else if (Flags & 2) P.Args.push_back("--directed");
+    if (!(Flags & 1) && (Flags & 64)) P.Args.push_back("--both-ways");
+    if (Flags & 4) P.Args.push_back("--unweighted");
+    else if (Flags & 8) P.Args.push_back("--weighted");
+    if (Flags & 16) P.Args.push_back("--relabel");
+    P.WithSource = (Flags & (32 | 128)) != 0;
+    // Only an edge list and the libraries' formats take a name.
+    const bool Named = (Flags & 128) && (R.Format == "edges" || P.ByLibrary);
+    if (P.WithSource) P.Args.insert(P.Args.end(), {"--source", Named ? "a" : "1"});
+    return P;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    if (Size == 0) return 0;
-    const std::uint8_t Pick = Data[0];
-    const std::string_view File(reinterpret_cast<const char*>(Data + 1), Size - 1);
+    if (Size < 2) return 0;
+    const Picked P = Pick(Data[0], Data[1]);
+    const std::string_view File(reinterpret_cast<const char*>(Data + 2), Size - 2);
+    if (P.Args[1] == "pajek" && DeclaresTooManyVertices(File)) return 0;
+    const bool WithSource = P.WithSource;
 
-    static constexpr std::string_view Formats[] = {"edges", "dimacs", "mtx", "edges"};
-    std::vector<std::string_view> Args{"--format", Formats[Pick & 3]};
-    if ((Pick & 3) == 3) Args.insert(Args.end(), {"--base", "1"});
-    if (Pick & 4) Args.push_back("--undirected");
-    else if (Pick & 8) Args.push_back("--directed");
-    if (Pick & 16) Args.push_back("--unweighted");
-    else if (Pick & 32) Args.push_back("--weighted");
-    if (Pick & 64) Args.push_back("--relabel");
-    const bool WithSource = (Pick & 128) != 0;
-    if (WithSource) Args.insert(Args.end(), {"--source", "1"});
+    const FeedRun Run = Feed(P.Args, File, SIZE_MAX);
+    if (Feed(P.Args, File, 1) != Run) Fault("read a byte at a time, the run differs", Run);
 
-    const FeedRun Run = Feed(Args, File, SIZE_MAX);
-    if (Feed(Args, File, 1) != Run) Fault("read a byte at a time, the run differs", Run);
+    std::vector<std::string_view> Said;
+    if (!ErrorLines(Run.Err, Said)) Fault("the error stream does not end with a line feed", Run);
+    const std::size_t FileLines = std::max<std::size_t>(1, Count(File, "\n") + 1);
+    std::size_t Notes = 0;
+    while (P.ByLibrary && Notes < Said.size() && IsNote(Said[Notes], FileLines)) ++Notes;
+    const std::vector<std::string_view> Rest(Said.begin() + static_cast<std::ptrdiff_t>(Notes), Said.end());
 
+    if (Run.Status == 2 && Rest.size() == 1 && Rest[0].starts_with("graphfeed: this graphfeed was built without ")) return 0;
     if (Run.Status == 1) {
         if (!Run.Out.empty()) Fault("output after an error", Run);
-        if (Count(Run.Err, "\n") != 1 || !Run.Err.ends_with("\n")) Fault("not one line of error", Run);
-        const std::size_t FileLines = std::max<std::size_t>(1, Count(File, "\n") + 1);
-        if (!NamesALine(Run.Err, FileLines) && !(WithSource && Run.Err.starts_with("graphfeed: --source 1 is not a vertex of the graph")))
+        if (Rest.size() != 1) Fault("not one line of error", Run);
+        const bool NamesTheFile = P.ByLibrary && Rest[0].starts_with("(standard input): ");
+        if (!NamesALine(Rest[0], FileLines) && !NamesTheFile && !(WithSource && Rest[0].starts_with("graphfeed: --source ")))
             Fault("the error names no line of the file", Run);
         return 0;
     }
     if (Run.Status != 0) Fault("a status other than 0 or 1", Run);
-    if (!Run.Err.empty() && (!Run.Err.starts_with("graphfeed: left out ") || Count(Run.Err, "\n") != 1 || !Run.Err.ends_with("\n")))
+    if (Rest.size() > 1 || (Rest.size() == 1 && !Rest[0].starts_with("graphfeed: left out ")))
         Fault("a message other than the summary", Run);
-
     std::int32_t Vertices = 0;
     std::int32_t Edges = 0;
     if (const std::string Wrong = CheckDialogue(Run.Out, WithSource, Vertices, Edges); !Wrong.empty()) Fault(Wrong, Run);

@@ -1,3 +1,4 @@
+#include "FeedRun.hpp"
 #include "GraphFeed.hpp"
 #include "ProcessTest.hpp"
 #include "Programs.hpp"
@@ -5,45 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace graphs::test {
 namespace {
-
-struct FeedRun {
-    std::string Out;
-    std::string Err;
-    int Status = -1;
-};
-
-FeedRun Feed(std::vector<std::string_view> Args, std::string_view Stdin = "", std::size_t Chunk = SIZE_MAX)
-{
-    StringSource In(Stdin, Chunk);
-    StringSink Out;
-    StringSink Err;
-    FeedRun Run;
-    Run.Status = GraphfeedMain(Args, In, Out, Err);
-    Run.Out = Out.Text;
-    Run.Err = Err.Text;
-    return Run;
-}
-
-std::string Example(std::string_view Name)
-{
-    return std::string(EXAMPLES_DIR) + "/" + std::string(Name);
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream Text;
-    Text << In.rdbuf();
-    return Text.str();
-}
 
 // ---- the examples, converted and run through every program ---------------------------------------
 
@@ -277,6 +245,8 @@ TEST(Graphfeed, NumbersAndFlagsAsTheFileAndOptionsSay)
          "2\n1\n0\n1\n0 1 8\n", "graphfeed: left out 1 repeated edge\n"},
         {{"--format", "mtx", "--unweighted"}, "%%MatrixMarket matrix coordinate real symmetric\n%\n\n2 2 1\n% x\n2 1 0.5\n",
          "2\n1\n0\n0\n1 0\n", ""},
+        // One weight rule for every format: an integer matrix's 2.0 is 2.
+        {{"--format", "mtx"}, "%%MatrixMarket matrix coordinate integer general\n3 3 1\n1 2 2.0\n", "3\n1\n1\n1\n0 1 2\n", ""},
     };
     for (const Conversion& C : Cases) {
         const FeedRun Got = Feed(C.Args, C.Input);
@@ -307,9 +277,9 @@ TEST(Graphfeed, TakesARealValueOnlyWhenItIsAWholeNumber)
         {"2147483647", "2147483647", ""},
         {"2.147483647e9", "2147483647", ""},
         {"-2147483648.000", "-2147483648", ""},
-        {"0.5", "", "value 0.5 is not a whole number"},
-        {"2.0000000000000000001", "", "value 2.0000000000000000001 is not a whole number"},
-        {"1e-99999999999999999999", "", "value 1e-99999999999999999999 is not a whole number"},
+        {"0.5", "", "value 0.5 is not a whole number (--scale=K takes every weight times K, rounded)"},
+        {"2.0000000000000000001", "", "value 2.0000000000000000001 is not a whole number (--scale=K takes every weight times K, rounded)"},
+        {"1e-99999999999999999999", "", "value 1e-99999999999999999999 is not a whole number (--scale=K takes every weight times K, rounded)"},
         {"2147483648", "", "value 2147483648 does not fit in 32 bits"},
         {"-2147483649", "", "value -2147483649 does not fit in 32 bits"},
         {"1e10", "", "value 1e10 does not fit in 32 bits"},
@@ -382,12 +352,12 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
     const std::string Integer = "%%MatrixMarket matrix coordinate integer general\n3 3 1\n";
     const std::vector<Bad> Cases = {
         // Edge lists.
-        {{}, "0 1\n2\n", "2: an edge needs two vertex numbers: 'u v' or 'u v w'"},
+        {{}, "0 1\n2\n", "2: an edge needs two vertices: 'u v' or 'u v w'"},
         {{}, "0 1 2 3\n", "1: more than three fields: an edge is 'u v' or 'u v w'"},
-        {{}, "0 x\n", "1: vertex 'x' is not a whole number"},
+        {{}, "0 1x\n", "1: vertex '1x' is not a whole number"},
         {{}, "0 1 # a comment after an edge\n", "1: more than three fields: an edge is 'u v' or 'u v w'"},
         {{}, "0 -1\n", "1: vertex -1 is negative"},
-        {{}, "-\n", "1: an edge needs two vertex numbers: 'u v' or 'u v w'"},
+        {{}, "-\n", "1: an edge needs two vertices: 'u v' or 'u v w'"},
         {{}, "1 +\n", "1: vertex '+' is not a whole number"},
         {{"--relabel"}, "0 18446744073709551616\n", "1: vertex 18446744073709551616 does not fit in 64 bits"},
         {{}, "0 2147483647\n", "1: vertex 2147483647 is too large: the largest is 2147483646 (--relabel takes any id)"},
@@ -395,12 +365,12 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--base", "1"}, "1 2\n1 0\n", "2: vertex 0 in a file numbered from 1 (--base 1)"},
         {{}, "0 1 2147483648\n", "1: weight 2147483648 does not fit in 32 bits"},
         {{}, "0 1 -99999999999999999999999\n", "1: weight -99999999999999999999999 does not fit in 32 bits"},
-        {{}, "0 1 1.5\n", "1: weight '1.5' is not a whole number"},
+        {{}, "0 1 1.5\n", "1: weight 1.5 is not a whole number (--scale=K takes every weight times K, rounded)"},
         {{}, "0 1 4\n1 2\n", "2: no weight, but the edge on line 1 has one"},
         {{}, "# c\n0 1\n1 2 3\n", "3: a weight, but the edge on line 2 has none"},
         {{"--weighted"}, "0 1\n", "1: no weight, and --weighted asks for one on every edge"},
-        {{}, std::string("0 \x01\xff\n", 5), "1: vertex '\\x01\\xff' is not a whole number"},
-        {{}, "0 " + std::string(50, 'z') + "\n", "1: vertex '" + std::string(40, 'z') + "...' is not a whole number"},
+        {{}, std::string("0 \x01\xff\n", 5), "1: the name '\\x01\\xff' holds a control character"},
+        {{}, "0 7" + std::string(50, 'z') + "\n", "1: vertex '7" + std::string(39, 'z') + "...' is not a whole number"},
         {{}, "0 1\r1 2\r", "1: a carriage return inside the line: lines must end with a line feed"},
         {{}, "0 1\r\n# one\rtwo\r\n", "2: a carriage return inside the line: lines must end with a line feed"},
         // DIMACS.
@@ -420,7 +390,7 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--format", "dimacs"}, "p sp 3 1\na 1 2 1\na 2 3 1\n", "3: more arcs than the 1 declared on line 1"},
         {{"--format", "dimacs"}, "p sp 3 2\na 1 2 1\n\n", "3: 2 arcs declared on line 1, 1 found"},
         {{"--format", "dimacs"}, "p sp 3 1\nx 1 2\n", "2: a line must start with 'c', 'p' or 'a', not 'x'"},
-        {{"--format", "dimacs"}, "p sp 3 1\na 1 2 w\n", "2: weight 'w' is not a whole number"},
+        {{"--format", "dimacs"}, "p sp 3 1\na 1 2 w\n", "2: weight 'w' is not a number"},
         // Matrix Market.
         {{"--format", "mtx"}, "", "1: the first line must be '%%MatrixMarket matrix coordinate FIELD SYMMETRY'"},
         {{"--format", "mtx"}, "3 3 1\n1 2 1\n", "1: the first line must be '%%MatrixMarket matrix coordinate FIELD SYMMETRY'"},
@@ -437,7 +407,7 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--format", "mtx"}, std::string(Banner) + "3 3 +1\n", "2: the entry count '+1' is not a count from 0 to 18446744073709551615"},
         {{"--format", "mtx"}, Pattern + "1 2 3\n", "3: an entry of a pattern matrix is 'I J'"},
         {{"--format", "mtx"}, Real + "1 2\n", "3: an entry is 'I J VALUE'"},
-        {{"--format", "mtx"}, Integer + "1 2 2.0\n", "3: value '2.0' is not a whole number"},
+        {{"--format", "mtx"}, Integer + "1 2 2.5\n", "3: value 2.5 is not a whole number (--scale=K takes every weight times K, rounded)"},
         {{"--format", "mtx"}, Integer + "1 2 4294967296\n", "3: value 4294967296 does not fit in 32 bits"},
         {{"--format", "mtx"}, Real + "4 1 1\n", "3: row 4 is beyond the 3 rows declared on line 2"},
         {{"--format", "mtx"}, Real + "1 0 1\n", "3: column 0: columns are numbered from 1"},
@@ -487,7 +457,7 @@ TEST(Graphfeed, WritesTheRelabellingToTheMapFile)
                              "# sparse ids\n1000000 7\n7 123456789012\n");
     EXPECT_EQ(Got.Status, 0);
     EXPECT_EQ(Got.Out, "3\n2\n1\n0\n0 1\n1 2\n2\n");
-    EXPECT_EQ(ReadFile(Map), "1000000 0\n7 1\n123456789012 2\n");
+    EXPECT_EQ(ReadFile(Map), "0 1000000\n1 7\n2 123456789012\n");
 
     // The ids of a file numbered from 1 are its own numbers.
     const std::string RoadFile = Example("feed-road.gr");
@@ -495,7 +465,17 @@ TEST(Graphfeed, WritesTheRelabellingToTheMapFile)
     const FeedRun Road = Feed({RoadFile, "--relabel", MapOption});
     EXPECT_EQ(Road.Status, 0);
     EXPECT_TRUE(Road.Out.starts_with("4\n8\n1\n1\n0 1 7\n")) << Road.Out;
-    EXPECT_EQ(ReadFile(Map), "1 0\n2 1\n3 2\n4 3\n");
+    EXPECT_EQ(ReadFile(Map), "0 1\n1 2\n2 3\n3 4\n");
+
+    // Without --relabel the map gives each number its id in the file, and the answers stay as
+    // they are without it.
+    const FeedRun Numbered = Feed({MapOption}, "1 3\n");
+    EXPECT_EQ(Numbered.Status, 0);
+    EXPECT_EQ(Numbered.Out, "4\n1\n1\n0\n1 3\n");
+    EXPECT_EQ(ReadFile(Map), "0 0\n1 1\n2 2\n3 3\n");
+    const FeedRun RoadNumbered = Feed({RoadFile, MapOption});
+    EXPECT_EQ(RoadNumbered.Out, Feed({RoadFile}).Out);
+    EXPECT_EQ(ReadFile(Map), "0 1\n1 2\n2 3\n3 4\n4 5\n");
 
     // A map that cannot be written: nothing on standard output either.
     const FeedRun Unwritable = Feed({"--relabel", "--map=/nonexistent-folder/map.txt"}, "0 1\n");
@@ -595,17 +575,18 @@ TEST(Graphfeed, ABadOptionIsNamedWithAPointerToTheHelp)
         {{"--source"}, "option '--source' requires an argument"},
         {{"--relabel=yes"}, "option '--relabel' doesn't allow an argument"},
         {{"--help=me"}, "option '--help' doesn't allow an argument"},
-        {{"--format", "csv"}, "--format takes edges, dimacs or mtx, not 'csv'"},
-        {{"--source", "-1"}, "--source takes a vertex number, not '-1'"},
-        {{"--source", "one"}, "--source takes a vertex number, not 'one'"},
-        {{"--source", "18446744073709551616"}, "--source takes a vertex number, not '18446744073709551616'"},
+        {{"--format", "csv"}, "--format takes edges, course, dimacs, mtx, dot, graphml, gml or pajek, not 'csv'"},
+        {{"--source", "-1"}, "--source takes a vertex number or name, not '-1'"},
+        {{"--source", "1x"}, "--source takes a vertex number or name, not '1x'"},
+        {{"--source", "18446744073709551616"}, "--source takes a vertex number or name, not '18446744073709551616'"},
+        {{"--format", "dimacs", "--source", "one"}, "--source takes a vertex number, not 'one'"},
+        {{"--source="}, "--source takes a vertex number or name"},
         {{"--base", "2"}, "--base takes 0 or 1, not '2'"},
         {{"a.txt", "b.txt"}, "one file at a time, not 'b.txt' as well"},
         {{"--directed", "--undirected"}, "--directed and --undirected cannot go together"},
         {{"--unweighted", "--weighted"}, "--weighted and --unweighted cannot go together"},
         {{"road.gr", "--base", "1"}, "--base applies to edge lists only"},
         {{"--format", "mtx", "--base", "0"}, "--base applies to edge lists only"},
-        {{"--map=map.txt"}, "--map goes with --relabel"},
         {{"--relabel", "--map="}, "option '--map' needs a file name after '=': --map=FILE"},
         {{"--relabel", "--map"}, "option '--map' needs a file name after '=': --map=FILE"},
         {{"--relabel", "--map", "map.txt"}, "option '--map' needs a file name after '=': --map=FILE"},

@@ -42,6 +42,22 @@ struct TempFile {
     std::string Path;
 };
 
+// The words of a command, as execv takes them: the program's path, its arguments, a null.
+class CommandWords {
+public:
+    CommandWords(const char* Path, const std::vector<std::string>& Args) : Words_{Path}
+    {
+        Words_.insert(Words_.end(), Args.begin(), Args.end());
+        for (std::string& Word : Words_) Pointers_.push_back(Word.data());
+        Pointers_.push_back(nullptr);
+    }
+    char* const* data() { return Pointers_.data(); }
+
+private:
+    std::vector<std::string> Words_;
+    std::vector<char*> Pointers_;
+};
+
 } // namespace
 
 namespace {
@@ -54,11 +70,7 @@ ProcessResult Run(const char* Path, const std::vector<std::string>& Args, const 
     TempFile Err;
     if (::write(In.Fd, Input.data(), Input.size()) != static_cast<ssize_t>(Input.size())) return {};
     ::lseek(In.Fd, 0, SEEK_SET);
-    std::vector<std::string> Words{Path};
-    Words.insert(Words.end(), Args.begin(), Args.end());
-    std::vector<char*> Argv;
-    for (std::string& Word : Words) Argv.push_back(Word.data());
-    Argv.push_back(nullptr);
+    CommandWords Argv(Path, Args);
 
     pid_t Child = ::fork();
     if (Child == 0) {
@@ -145,11 +157,7 @@ FolderResult RunProcess(const char* Path, const std::vector<std::string>& Args, 
     if (::pipe2(In, O_CLOEXEC) != 0 || ::pipe2(Out, O_CLOEXEC) != 0 || ::pipe2(Err, O_CLOEXEC) != 0) return {};
     if (::write(In[1], Run.In.Bytes.data(), Run.In.Bytes.size()) != static_cast<ssize_t>(Run.In.Bytes.size())) return {};
     int Fifo = Run.ReadFifo.empty() ? -1 : ::open((Run.Folder + "/" + Run.ReadFifo).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    std::vector<std::string> Words{Path};
-    Words.insert(Words.end(), Args.begin(), Args.end());
-    std::vector<char*> Argv;
-    for (std::string& Word : Words) Argv.push_back(Word.data());
-    Argv.push_back(nullptr);
+    CommandWords Argv(Path, Args);
 
     pid_t Child = ::fork();
     if (Child == 0) {
@@ -197,7 +205,7 @@ constexpr std::size_t Limit = 64u << 20;
 // The sanitizers reserve terabytes of address space and report refused allocations themselves,
 // so the memory tests run on the plain build only.
 #if defined(GRAPHS_SANITIZED)
-#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "not meaningful under the sanitizers"
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "the sanitizers reserve terabytes of address space and report refused allocations themselves"
 #else
 #define SKIP_UNDER_SANITIZERS() (void)0
 #endif
