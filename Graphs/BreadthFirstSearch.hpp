@@ -28,7 +28,6 @@
 #include "QueueLookAhead.hpp"
 
 #include <cstdint>
-#include <memory>
 
 namespace graphs {
 
