@@ -13,6 +13,10 @@
 // array, reports "\nNULL Queue was passed." and the search ends at once: the source stays 'G' at
 // depth 0, the other vertices stay white, and the listing follows as usual.
 //
+// The queue is taken as a parameter: PlainQueue (Queue.hpp) is InitializeQ, Enqueue and Dequeue
+// over an array as they stand; LookAheadQueue (QueueLookAhead.hpp), which the program runs, is
+// the same queue that also brings the records of the vertices a few places on into the cache.
+//
 // Watching: the steps an observer is told of are in BreadthFirstSearchSteps.hpp.
 #pragma once
 
@@ -21,20 +25,16 @@
 #include "Graph.hpp"
 #include "Observer.hpp"
 #include "Queue.hpp"
+#include "QueueLookAhead.hpp"
 
 #include <cstdint>
-#include <memory>
 
 namespace graphs {
 
-// A queue array of Slots references, from the free store without throwing: null when it cannot
-// be had.
-std::unique_ptr<Vertex*[]> AllocateQueue(std::int32_t Slots);
-
-// Searches G from its vertex S, overwriting D, Color and P of every vertex, telling Watch of
-// every step.
-template <typename Observer>
-void BFS(Console& Io, Graph& G, Vertex* S, Observer&& Watch)
+// Searches G from its vertex S with the queue Q (PlainQueue or LookAheadQueue), overwriting D,
+// Color and P of every vertex, telling Watch of every step.
+template <typename Queue, typename Observer>
+void BFS(Console& Io, Graph& G, Vertex* S, Queue& Q, Observer&& Watch)
 {
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
         G.V[I]->Color = 'W';
@@ -43,12 +43,12 @@ void BFS(Console& Io, Graph& G, Vertex* S, Observer&& Watch)
     }
     S->Color = 'G';
     S->D = 0;
-    std::unique_ptr<Vertex*[]> Q = AllocateQueue(G.NoOfV);
+    Q.Allocate(G); // the array, or none
     InitializeQ(G.NoOfV);
-    Enqueue(Io, Q.get(), S);
-    Watch(SearchStarted{*S, ViewQueue(Q.get())});
+    Q.Enqueue(Io, S);
+    Watch(SearchStarted{*S, Q.View()});
     while (IsEmptyQ() == 0) {
-        Vertex* u = Dequeue(Q.get());
+        Vertex* u = Q.Dequeue();
         Watch(TakenFromQueue{*u});
         for (AdjNode* Pt = u->Adj; Pt != nullptr; Pt = Pt->Next) {
             Vertex* V = Pt->V;
@@ -56,15 +56,22 @@ void BFS(Console& Io, Graph& G, Vertex* S, Observer&& Watch)
             V->Color = 'G';
             V->D = u->D + 1;
             V->P = u;
-            Enqueue(Io, Q.get(), V);
+            Q.Enqueue(Io, V);
             Watch(VertexReached{*u, *V});
         }
         u->Color = 'B';
-        Watch(StepFinished{*u, ViewQueue(Q.get())});
+        Watch(StepFinished{*u, Q.View()});
     }
 }
 
-// The program's search, nobody watching.
+// The program's search: the look-ahead queue, watched by Watch, or by nobody.
+template <typename Observer>
+void BFS(Console& Io, Graph& G, Vertex* S, Observer&& Watch)
+{
+    LookAheadQueue Q;
+    BFS(Io, G, S, Q, Watch);
+}
+
 void BFS(Console& Io, Graph& G, Vertex* S);
 
 } // namespace graphs

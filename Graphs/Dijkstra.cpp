@@ -4,7 +4,7 @@ namespace graphs {
 
 bool Dijkstra(Graph& G, Vertex& S)
 {
-    RepairedHeap Q;
+    ProgramHeap Q;
     return Dijkstra(G, S, Q, NullObserver{});
 }
 

@@ -12,8 +12,9 @@
 // Color are written.
 //
 // The heap is put back in order after every extraction, the last one included. RebuiltHeap
-// (Heap.hpp) rebuilds it in full; RepairedHeap (HeapRepair.hpp), which the program runs, repairs
-// what the step changed and leaves the same array after every step.
+// (Heap.hpp) rebuilds it in full; RepairedHeap (HeapRepair.hpp) repairs what the step changed and
+// leaves the same array after every step. The program runs HeapLookAhead<RepairedHeap>
+// (HeapLookAhead.hpp): the repaired heap that also hints the records of the next tops.
 //
 // Watching: the steps an observer is told of are in DijkstraSteps.hpp.
 #pragma once
@@ -21,6 +22,7 @@
 #include "DijkstraSteps.hpp"
 #include "Graph.hpp"
 #include "Heap.hpp"
+#include "HeapLookAhead.hpp"
 #include "HeapRepair.hpp"
 #include "Observer.hpp"
 #include "PathSums.hpp"
@@ -29,7 +31,8 @@
 
 namespace graphs {
 
-// The search from S, a vertex of G, with the heap Q (RepairedHeap or RebuiltHeap), telling Watch
+// The search from S, a vertex of G, with the heap Q (RebuiltHeap, RepairedHeap, or either in a
+// HeapLookAhead), telling Watch
 // of every step. False, with nothing touched, when the heap's arrays cannot be had; afterwards
 // Q.Array() holds the vertices in reverse order of extraction.
 template <typename Heap, typename Observer>
@@ -60,12 +63,13 @@ bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
     return true;
 }
 
-// The program's search: the repaired heap, watched by Watch, or by nobody. False when the heap
-// cannot be had.
+// The program's heap, and its search with it, watched by Watch, or by nobody. False when the
+// heap cannot be had.
+using ProgramHeap = HeapLookAhead<RepairedHeap>;
 template <typename Observer>
 bool Dijkstra(Graph& G, Vertex& S, Observer&& Watch)
 {
-    RepairedHeap Q;
+    ProgramHeap Q;
     return Dijkstra(G, S, Q, Watch);
 }
 bool Dijkstra(Graph& G, Vertex& S);

@@ -29,7 +29,7 @@ Vertex* MakeVertex(Graph& G, std::int32_t V)
 
 Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
 {
-    return new (G.Storage->Allocate(sizeof(Edge), alignof(Edge))) Edge{S, Des, W};
+    return new (G.Storage->AllocateEdge(sizeof(Edge), alignof(Edge))) Edge{S, Des, W};
 }
 
 AdjNode* MakeAdjNode(Graph& G, Vertex* V)

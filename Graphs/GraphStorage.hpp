@@ -12,8 +12,11 @@
 //   then two runs of each length 4, 8, ... up to 512), so a walk touches few cache lines and the
 //   slots left unused stay under half of the last run; each run is found from the one before
 //   without a walk (ListRun), which lets a walk ahead bring a list in run by run.
-// - Arena: node runs, edge records and bitmaps come from one monotonic arena; blocks of 2 MiB or
-//   more start on a huge-page boundary and are offered to the system for huge pages.
+// - Arenas: node runs and bitmaps come from one monotonic arena, edge records from another, so
+//   that the edges stand one after the other in the order made: a pass over E (Bellman-Ford, the
+//   listing of the edges) reads them as one stream, which the processor fetches ahead by
+//   itself, instead of picking them out from among the node runs. Blocks of 2 MiB or more start
+//   on a huge-page boundary and are offered to the system for huge pages.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
 //   (two bits each, by a hash of the number) and is walked only when the signature does not rule
 //   the neighbour out; a longer one is looked up in the set of (source, neighbour) pairs
@@ -93,6 +96,8 @@ public:
 
     // Bytes from the arena.
     void* Allocate(std::size_t Bytes, std::size_t Alignment) { return Records_.allocate(Bytes, Alignment); }
+    // Bytes for an edge record, from the edges' own arena.
+    void* AllocateEdge(std::size_t Bytes, std::size_t Alignment) { return Edges_.allocate(Bytes, Alignment); }
 
     // The slot for the next node of the list whose bookkeeping is End: right after its tail while
     // its run has room, else the first of a new run.
@@ -184,7 +189,8 @@ private:
     std::unique_ptr<VertexSlot, FreeSlots> Block_;
     LinkSet Links_;
     LargePages Chunks_;
-    std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // node runs, bitmaps and edges
+    std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // node runs and bitmaps
+    std::pmr::monotonic_buffer_resource Edges_{&Chunks_};   // edge records, in the order made
 };
 
 // The bookkeeping of the list of V, a vertex made by MakeVertex.

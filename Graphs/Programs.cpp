@@ -40,7 +40,7 @@ auto WithObservers(ProgramRun& Run, Search&& Go)
 Outcome RunDijkstra(ProgramRun& Run)
 {
     bool Ran = WithObservers<HeapTrace>(Run, [&](auto Watch) {
-        RepairedHeap Q;
+        ProgramHeap Q;
         return Dijkstra(Run.G, *Run.Source, Q, Watch);
     });
     return Ran ? Outcome::Done : Outcome::OutOfMemory;

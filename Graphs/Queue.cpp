@@ -1,5 +1,8 @@
 #include "Queue.hpp"
 
+#include <algorithm>
+#include <new>
+
 namespace graphs {
 
 std::int32_t Front = -1;
@@ -73,6 +76,11 @@ std::int32_t QueueView::Count() const
 Vertex* QueueView::At(std::int32_t I) const
 {
     return Q[(std::int64_t{Front} + I) % MaxSize];
+}
+
+std::unique_ptr<Vertex*[]> AllocateQueue(std::int32_t Slots)
+{
+    return std::unique_ptr<Vertex*[]>(new (std::nothrow) Vertex*[static_cast<std::size_t>(std::max(Slots, std::int32_t{0}))]);
 }
 
 } // namespace graphs

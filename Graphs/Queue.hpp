@@ -5,7 +5,8 @@
 // Enqueue and Dequeue; the queue itself is the three process-wide integers Front, Rear and
 // MaxSize (one queue per process, one thread). It refers to vertices and owns neither them nor
 // the array. The queue holds all MaxSize slots: emptiness is told by Front = -1, never by where
-// Front and Rear lie, and a queue that runs empty starts again at slot 0.
+// Front and Rear lie, and a queue that runs empty starts again at slot 0. PlainQueue, at the end,
+// is the queue with its array (8 bytes a vertex) in the form the breadth-first search takes.
 //
 // Limits: MaxSize is a 32-bit signed count and the array must have at least MaxSize slots. The
 // next slot is found without forming Rear + 1 beyond MaxSize - 1, so no sum overflows whatever
@@ -19,6 +20,7 @@
 #include "Graph.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace graphs {
 
@@ -62,5 +64,23 @@ inline QueueView ViewQueue(Vertex* const* Q)
 {
     return QueueView{Q, Front, Rear, MaxSize};
 }
+
+// A queue array of Slots references, from the free store without throwing: null when it cannot
+// be had.
+std::unique_ptr<Vertex*[]> AllocateQueue(std::int32_t Slots);
+
+// The queue as the breadth-first search uses it: an array of NoOfV slots (or none, when it
+// cannot be had: Enqueue then reports the null array), and Enqueue and Dequeue on it as they
+// stand. The caller calls InitializeQ.
+class PlainQueue {
+public:
+    void Allocate(const Graph& G) { Q_ = AllocateQueue(G.NoOfV); }
+    void Enqueue(Console& Io, Vertex* V) { graphs::Enqueue(Io, Q_.get(), V); }
+    Vertex* Dequeue() { return graphs::Dequeue(Q_.get()); }
+    QueueView View() const { return ViewQueue(Q_.get()); }
+
+protected:
+    std::unique_ptr<Vertex*[]> Q_;
+};
 
 } // namespace graphs

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace graphs::test {
 namespace {
@@ -218,6 +219,46 @@ TEST(BFS, RandomSearchesHoldTheirCertificateAndPredecessors)
         }
         EXPECT_EQ(S.Err.Text, "");
     }
+}
+
+// The search with the queue Queue, watched step by step, and what it leaves in the records.
+template <typename Queue>
+std::pair<std::vector<QueueStep>, std::string> SearchWith(Graph& G, std::int32_t Source)
+{
+    Streams S;
+    QueueRecorder Record;
+    Queue Q;
+    BFS(*S.Io, G, G.V[Source], Q, Record);
+    std::string Records = S.Err.Text;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        const Vertex& V = *G.V[I];
+        Records += std::to_string(V.D) + V.Color + std::to_string(V.P ? V.P->V : None) + ' ';
+    }
+    return {Record.Steps, Records};
+}
+
+TEST(BFS, TheLookAheadQueueAgreesWithThePlainQueueAfterEveryStep)
+{
+    // Graphs of up to 500 vertices, whose queues run long enough for every hint; small ones too,
+    // whose queues stay shorter than the hints reach.
+    std::mt19937 Random(2718);
+    std::size_t Compared = 0;
+    for (int Round = 0; Round < 300; ++Round) {
+        std::int32_t Count = Round % 3 == 2 ? std::uniform_int_distribution<std::int32_t>(50, 500)(Random)
+                                            : std::uniform_int_distribution<std::int32_t>(1, 12)(Random);
+        std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
+        std::vector<TestEdge> Edges;
+        int EdgeCount = std::uniform_int_distribution<int>(0, 6 * Count)(Random);
+        for (int K = 0; K < EdgeCount; ++K) Edges.push_back({AnyVertex(Random), AnyVertex(Random)});
+        bool Directed = Round % 4 != 3;
+        auto Plain = BuildGraph(Count, Edges, Directed);
+        auto Hinted = BuildGraph(Count, Edges, Directed);
+        std::int32_t Source = AnyVertex(Random);
+        auto ByPlain = SearchWith<PlainQueue>(*Plain, Source);
+        ASSERT_EQ(SearchWith<LookAheadQueue>(*Hinted, Source), ByPlain) << "round " << Round;
+        Compared += ByPlain.first.size();
+    }
+    EXPECT_GT(Compared, 10000u);
 }
 
 TEST(BFS, WithoutQueueStorageTheSearchEndsAtOnce)

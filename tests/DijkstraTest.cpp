@@ -51,6 +51,16 @@ struct StepRecorder {
     }
 };
 
+// The search from Source with the heap Heap, and the state after each step.
+template <typename Heap>
+std::vector<StepState> StepsWith(Graph& G, std::int32_t Source)
+{
+    StepRecorder Record{G, {}};
+    Heap Q;
+    EXPECT_TRUE(Dijkstra(G, *G.V[Source], Q, Record));
+    return Record.States;
+}
+
 // The search from Source with the full rebuild or with the repair, and the state after each step.
 std::vector<StepState> Steps(Graph& G, std::int32_t Source, bool Repair)
 {
@@ -262,6 +272,35 @@ TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
             << "round " << Round;
     }
     EXPECT_GT(Compared, 6000u);
+}
+
+TEST(Dijkstra, TheLookAheadHeapAgreesWithTheHeapItWrapsAfterEveryStep)
+{
+    // Graphs of up to 600 vertices, so that the hints reach past the first levels of the heap;
+    // small ones too, where the live part is shorter than the hints.
+    std::mt19937 Random(8080);
+    std::size_t Compared = 0;
+    for (int Round = 0; Round < 200; ++Round) {
+        std::int32_t Count = Round % 4 == 3 ? std::uniform_int_distribution<std::int32_t>(100, 600)(Random)
+                                            : std::uniform_int_distribution<std::int32_t>(1, 12)(Random);
+        const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
+        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Weights);
+        bool Directed = Round % 5 != 4;
+        std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+        auto Plain = BuildGraph(Count, Edges, Directed);
+        auto Hinted = BuildGraph(Count, Edges, Directed);
+        std::vector<StepState> ByPlain = StepsWith<RepairedHeap>(*Plain, Source);
+        ASSERT_EQ(StepsWith<HeapLookAhead<RepairedHeap>>(*Hinted, Source), ByPlain) << "round " << Round;
+        if (Count <= 100) {
+            ByPlain = StepsWith<RebuiltHeap>(*Plain, Source);
+            ASSERT_EQ(StepsWith<HeapLookAhead<RebuiltHeap>>(*Hinted, Source), ByPlain) << "round " << Round;
+        }
+        ASSERT_EQ(Printed([&](Console& Io) { PrintGraphBFS(Io, *Hinted); }),
+            Printed([&](Console& Io) { PrintGraphBFS(Io, *Plain); }))
+            << "round " << Round;
+        Compared += ByPlain.size();
+    }
+    EXPECT_GT(Compared, 10000u);
 }
 
 TEST(Dijkstra, ASelfLoopLowersTheVertexJustTakenWithoutDisturbingTheHeap)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -70,6 +72,37 @@ TEST(MakeAdjNode, EveryCallGivesANodeOfItsOwn)
     EXPECT_EQ(Neighbours(*G->V[0]), (Numbers{1, 2}));
     EXPECT_EQ(G->V[0]->Adj->Next->W, 4);
     EXPECT_EQ(Third->V, G->V[0]);
+}
+
+TEST(MakeEdge, EdgesStandOneAfterTheOtherApartFromTheNodes)
+{
+    // Nodes and edges made in turn, as the dialogue makes them: the edges still follow one
+    // another, but for the few places where the arena takes a new block, and no node lies among them.
+    std::mt19937 Random(99);
+    constexpr std::int32_t Count = 500;
+    auto G = BuildGraph(Count, {});
+    std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
+    std::vector<Edge*> Edges;
+    std::vector<const AdjNode*> Nodes;
+    while (Edges.size() < 20000) {
+        Vertex* S = G->V[AnyVertex(Random)];
+        Vertex* Des = G->V[AnyVertex(Random)];
+        if (InsertAdj(*G, S, Des, 1) != 0) continue;
+        Nodes.push_back(ListEndOf(*S).Tail);
+        Edges.push_back(MakeEdge(*G, S, Des, 1));
+    }
+    int Breaks = 0;
+    for (std::size_t K = 1; K < Edges.size(); ++K) Breaks += Edges[K] != Edges[K - 1] + 1;
+    EXPECT_LE(Breaks, 16);
+    // No node overlaps an edge record.
+    std::vector<std::uintptr_t> Starts;
+    for (const Edge* E : Edges) Starts.push_back(reinterpret_cast<std::uintptr_t>(E));
+    std::sort(Starts.begin(), Starts.end());
+    for (const AdjNode* Node : Nodes) {
+        auto At = reinterpret_cast<std::uintptr_t>(Node);
+        auto After = std::upper_bound(Starts.begin(), Starts.end(), At + sizeof(AdjNode) - 1);
+        ASSERT_TRUE(After == Starts.begin() || *(After - 1) + sizeof(Edge) <= At);
+    }
 }
 
 TEST(InsertAdj, SelfLoopGoesInOnce)
