@@ -3,6 +3,8 @@
 #include "GraphStorage.hpp"
 
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace graphs {
 
@@ -27,14 +29,29 @@ Vertex* MakeVertex(Graph& G, std::int32_t V)
     return &Slot->Record;
 }
 
+Edge* EdgeArray::at(std::size_t K) const
+{
+    if (K >= Size_) throw std::out_of_range("no edge " + std::to_string(K) + " in E, which holds " + std::to_string(Size_));
+    return First_ + K;
+}
+
+void EdgeArray::push_back(Edge* E)
+{
+    if (Size_ == Made_ || E != First_ + Size_) throw std::invalid_argument("E takes the edge record made last, once");
+    ++Size_;
+}
+
 Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)
 {
-    return new (G.Storage->AllocateEdge(sizeof(Edge), alignof(Edge))) Edge{S, Des, W};
+    auto* Made = new (G.Storage->NextEdgeSlot()) Edge{S, Des, W};
+    if (G.E.First_ == nullptr) G.E.First_ = Made;
+    ++G.E.Made_;
+    return Made;
 }
 
 AdjNode* MakeAdjNode(Graph& G, Vertex* V)
 {
-    return new (G.Storage->Allocate(sizeof(AdjNode), alignof(AdjNode))) AdjNode{V, 0, nullptr};
+    return new (G.Storage->NodeRun(1)) AdjNode{V, 0, nullptr};
 }
 
 int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)

@@ -1,7 +1,7 @@
 // Graph: the records of the graph model that every program shares, and their operations.
 // Time: MakeVertex, MakeEdge, MakeAdjNode and InsertAdj (its duplicate test included) take constant time.
-// Memory: 72 bytes a vertex (its record, its list's bookkeeping, its place in V), 24 an adjacency
-// node, 32 an edge (its record and its place in E).
+// Memory: 72 bytes a vertex (its record, its list's bookkeeping, its place in V), 12 an adjacency
+// node, 12 an edge (its record, which is also its place in E).
 //
 // A Graph has NoOfV vertices, numbered 0 .. NoOfV - 1, each with an adjacency list of the
 // neighbours it leads to, in the order they were added, and an array E of the edges accepted, in
@@ -11,13 +11,16 @@
 // Ownership: a Graph owns everything it refers to, its arrays and every Vertex, AdjNode and Edge,
 // and all of it goes when the Graph goes. AdjNode::V, Edge::S, Edge::Des and Vertex::P only refer
 // to vertices of the same graph. Where the records live is GraphStorage's business; the model's
-// one promise about it is NumberOf and VertexAt below.
+// promises about it are NumberOf and VertexAt below, and that nodes and edge records are made in
+// place and never copied (their references hold places in the graph's RecordWindow).
 //
 // Limits: counts, vertex numbers and weights are 32-bit signed values as entered; a list never
 // holds a vertex twice, so it never holds more nodes than there are vertices. A vertex block that
 // cannot be had makes MakeVertex give null; every other allocation that fails throws
 // std::bad_alloc, which the dialogue turns into a message and no graph.
 #pragma once
+
+#include "RecordWindow.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +36,7 @@ namespace graphs {
 inline constexpr std::int32_t InfinityMarker = 2000000000;
 
 struct AdjNode;
+struct Graph;
 
 struct Vertex {
     std::int32_t V;     // vertex number, its position in Graph::V
@@ -44,16 +48,55 @@ struct Vertex {
     Vertex* P;          // predecessor found by a search
 };
 
+// The references of a node and an edge record read and write as pointers (Vertex*, AdjNode*)
+// and take 4 bytes each (RecordWindow.hpp).
 struct AdjNode {
-    Vertex* V;      // the neighbour
+    VertexRef V;    // the neighbour
     std::int32_t W; // weight of the connection; 0 in an unweighted graph
-    AdjNode* Next;  // null at the tail
+    NodeRef Next;   // null at the tail
 };
 
 struct Edge {
-    Vertex* S;      // first vertex entered
-    Vertex* Des;    // second vertex entered
+    VertexRef S;    // first vertex entered
+    VertexRef Des;  // second vertex entered
     std::int32_t W; // weight; 0 in an unweighted graph
+};
+
+// The array E of a graph: position k holds the (k+1)-th accepted edge. The records stand in
+// the order made, side by side, so E is that run of records: push_back takes the record that
+// MakeEdge made last, and E[k] is the place of the k-th.
+class EdgeArray {
+public:
+    class iterator {
+    public:
+        using value_type = Edge*;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        explicit iterator(Edge* At) : At_(At) {}
+        Edge* operator*() const { return At_; }
+        iterator& operator++() { ++At_; return *this; }
+        iterator operator++(int) { iterator Was = *this; ++At_; return Was; }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        Edge* At_ = nullptr;
+    };
+
+    std::size_t size() const { return Size_; }
+    bool empty() const { return Size_ == 0; }
+    Edge* operator[](std::size_t K) const { return First_ + K; }
+    Edge* at(std::size_t K) const;
+    iterator begin() const { return iterator(First_); }
+    iterator end() const { return iterator(First_ + Size_); }
+    // Stores E at the next position; E must be the record that MakeEdge made last and not yet
+    // stored (std::invalid_argument otherwise).
+    void push_back(Edge* E);
+
+private:
+    friend Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+    Edge* First_ = nullptr;
+    std::size_t Size_ = 0;
+    std::size_t Made_ = 0;
 };
 
 class GraphStorage;
@@ -69,7 +112,7 @@ struct Graph {
     Graph& operator=(const Graph&) = delete;
 
     std::unique_ptr<Vertex*[]> V; // position i holds vertex i
-    std::vector<Edge*> E;         // position k holds the (k+1)-th accepted edge
+    EdgeArray E;                  // position k holds the (k+1)-th accepted edge
     std::int32_t Dir = 0;         // nonzero: directed
     std::int32_t Wt = 0;          // nonzero: weighted
     std::int32_t NoOfV = 0;       // as entered
@@ -79,7 +122,7 @@ struct Graph {
     // once made), from the places of the records: the vertices stand in one block, in the order
     // of their numbers, SlotBytes apart. Neither reads a record or the array V, which spares a
     // cache miss where the number or the vertex is all a step needs.
-    static constexpr std::size_t SlotBytes = 64;
+    static constexpr std::size_t SlotBytes = VertexSlotBytes;
     std::int32_t NumberOf(const Vertex* V) const
     {
         return static_cast<std::int32_t>((reinterpret_cast<const std::byte*>(V) - Block_) / static_cast<std::ptrdiff_t>(SlotBytes));

@@ -102,7 +102,7 @@ int RunOf(std::int32_t I)
 void* GraphStorage::NewRun(ListEnd& End)
 {
     std::int32_t Run = RunSize(RunOf(End.Length));
-    void* Slot = Allocate(sizeof(AdjNode) * static_cast<std::size_t>(Run), alignof(AdjNode));
+    void* Slot = NodeRun(static_cast<std::size_t>(Run));
     End.Room = Run - 1;
     return Slot;
 }

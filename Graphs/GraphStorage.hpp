@@ -60,7 +60,7 @@ static_assert(sizeof(std::uint64_t*) == sizeof(std::uint64_t), "ListEnd::Index h
 static_assert(sizeof(Vertex) == 40 && sizeof(ListEnd) == 24 && sizeof(VertexSlot) == 64,
     "a vertex and its list's bookkeeping share one cache line");
 static_assert(sizeof(VertexSlot) == Graph::SlotBytes, "Graph::NumberOf and VertexAt count in slots");
-static_assert(sizeof(AdjNode) == 24 && sizeof(Edge) == 24, "nodes and edges take 24 bytes each");
+static_assert(sizeof(AdjNode) == RecordBytes && sizeof(Edge) == RecordBytes, "nodes and edges take 12 bytes each");
 
 // Lists shorter than this are searched by their signature and a walk.
 inline constexpr std::int32_t ShortList = 16;
@@ -96,8 +96,9 @@ public:
 
     // Bytes from the arena.
     void* Allocate(std::size_t Bytes, std::size_t Alignment) { return Records_.allocate(Bytes, Alignment); }
-    // Bytes for an edge record, from the edges' own arena.
-    void* AllocateEdge(std::size_t Bytes, std::size_t Alignment) { return Edges_.allocate(Bytes, Alignment); }
+    // Room for Count nodes side by side, and for the next edge record, in the graph's window.
+    void* NodeRun(std::size_t Count) { return Window_.TakeNodes(Count, VertexBlock()); }
+    void* NextEdgeSlot() { return Window_.TakeEdge(VertexBlock()); }
 
     // The slot for the next node of the list whose bookkeeping is End: right after its tail while
     // its run has room, else the first of a new run.
@@ -182,6 +183,7 @@ private:
             if (P->V == &Des) return true;
         return false;
     }
+    std::byte* VertexBlock() const { return reinterpret_cast<std::byte*>(Block_.get()); }
     void IndexLongList(Vertex& S, ListEnd& End);
     void* NewRun(ListEnd& End);
 
@@ -189,8 +191,8 @@ private:
     std::unique_ptr<VertexSlot, FreeSlots> Block_;
     LinkSet Links_;
     LargePages Chunks_;
-    std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // node runs and bitmaps
-    std::pmr::monotonic_buffer_resource Edges_{&Chunks_};   // edge records, in the order made
+    std::pmr::monotonic_buffer_resource Records_{&Chunks_}; // bitmaps
+    RecordWindow Window_;                                   // nodes and edge records
 };
 
 // The bookkeeping of the list of V, a vertex made by MakeVertex.

@@ -1,0 +1,135 @@
+// RecordWindow: the stretch of address space that holds a graph's adjacency nodes and edge
+// records, and the 4-byte references with which those records name a vertex (VertexRef) and the
+// next node of a list (NodeRef).
+// Time: a reference is set or followed in a few instructions; following a VertexRef also reads
+// the window's first line, which every record shares and so stays in the cache.
+// Memory: 12 bytes a node and 12 an edge record, where 8-byte pointers would make them 24 each.
+// The window reserves 128 GiB of address space but no memory: memory is taken in steps of 2 MiB
+// as the records fill it.
+//
+// The window begins at a multiple of its own size, so a record finds the window's start from its
+// own address by clearing the low 37 bits, and a reference needs no pointer of its own to a base:
+// - the first half holds the nodes, 12 bytes apart; a NodeRef is a node's place in that half (0,
+//   where the window's header stands, for null), so 2^32 - 1 nodes fit;
+// - the second half holds the edge records, 12 bytes apart, in the order they were made, so that
+//   edge k is the k-th record of the half;
+// - a VertexRef is the vertex's number, its place in the vertex block; the header holds the
+//   block's address.
+//
+// Limits: a reference means something only inside the window, so the records are made in place
+// (MakeAdjNode, MakeEdge, InsertAdj) and cannot be copied: VertexRef and NodeRef have no copy
+// constructor. Where the system grants less address space (a limit set with ulimit -v), the halves
+// are smaller and a graph too large for them is refused like one too large for memory: the step
+// that finds no room throws std::bad_alloc.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace graphs {
+
+struct Vertex;
+struct AdjNode;
+struct Edge;
+
+inline constexpr std::size_t WindowBytes = std::size_t{1} << 37;
+inline constexpr std::size_t EdgeHalf = WindowBytes / 2; // where the edge records begin
+inline constexpr std::size_t RecordBytes = 12;           // a node, and an edge record
+inline constexpr std::size_t VertexSlotBytes = 64;       // the vertices' spacing in their block
+
+// What the window's first bytes hold: where the vertex block begins.
+struct WindowHeader {
+    std::byte* VertexBlock;
+};
+
+// The start of the window that holds the byte at InWindow.
+inline std::byte* WindowStart(const void* InWindow)
+{
+    auto Address = reinterpret_cast<std::uintptr_t>(InWindow);
+    return reinterpret_cast<std::byte*>(Address & ~std::uintptr_t{WindowBytes - 1});
+}
+
+// A reference to a vertex, held in a node or an edge record: reads and writes as a Vertex*.
+class VertexRef {
+public:
+    VertexRef(Vertex* V) { *this = V; }
+    VertexRef(const VertexRef&) = delete;
+    VertexRef& operator=(const VertexRef&) = delete;
+    VertexRef& operator=(Vertex* V)
+    {
+        auto Offset = reinterpret_cast<std::byte*>(V) - Header().VertexBlock;
+        Number_ = static_cast<std::uint32_t>(static_cast<std::size_t>(Offset) / VertexSlotBytes);
+        return *this;
+    }
+    operator Vertex*() const
+    {
+        return std::launder(reinterpret_cast<Vertex*>(Header().VertexBlock + std::size_t{Number_} * VertexSlotBytes));
+    }
+    Vertex* operator->() const { return *this; }
+    Vertex& operator*() const { return *static_cast<Vertex*>(*this); }
+
+private:
+    const WindowHeader& Header() const { return *std::launder(reinterpret_cast<const WindowHeader*>(WindowStart(this))); }
+    std::uint32_t Number_;
+};
+
+// A reference to a node of the same window, or null: reads and writes as an AdjNode*.
+class NodeRef {
+public:
+    NodeRef(std::nullptr_t) {}
+    NodeRef(AdjNode* N) { *this = N; }
+    NodeRef(const NodeRef&) = delete;
+    NodeRef& operator=(const NodeRef&) = delete;
+    NodeRef& operator=(AdjNode* N)
+    {
+        if (N == nullptr) {
+            Index_ = 0;
+        } else {
+            auto Offset = reinterpret_cast<std::byte*>(N) - WindowStart(this);
+            Index_ = static_cast<std::uint32_t>(static_cast<std::size_t>(Offset) / RecordBytes);
+        }
+        return *this;
+    }
+    operator AdjNode*() const
+    {
+        if (Index_ == 0) return nullptr;
+        return std::launder(reinterpret_cast<AdjNode*>(WindowStart(this) + std::size_t{Index_} * RecordBytes));
+    }
+    AdjNode* operator->() const { return *this; }
+
+private:
+    std::uint32_t Index_ = 0;
+};
+
+// The window of one graph: reserved when its first record is made, released with it.
+class RecordWindow {
+public:
+    RecordWindow() = default;
+    RecordWindow(const RecordWindow&) = delete;
+    RecordWindow& operator=(const RecordWindow&) = delete;
+    ~RecordWindow();
+
+    // Room for Count nodes side by side, and room for the next edge record, in a window whose
+    // header names VertexBlock. Both throw std::bad_alloc when the room cannot be had.
+    void* TakeNodes(std::size_t Count, std::byte* VertexBlock);
+    void* TakeEdge(std::byte* VertexBlock);
+
+    // The first edge record, null before the window is reserved.
+    Edge* FirstEdge() const;
+
+private:
+    struct Half {
+        std::size_t Used = 0;      // bytes handed out
+        std::size_t Committed = 0; // bytes that may be written
+        std::size_t Reserved = 0;  // bytes of address space held
+    };
+    void Open(std::byte* VertexBlock);
+    void* Take(Half& H, std::size_t Offset, std::size_t Bytes);
+
+    std::byte* Start_ = nullptr;
+    Half Nodes_;
+    Half Edges_;
+};
+
+} // namespace graphs
