@@ -127,6 +127,7 @@ struct Graph {
     {
         return static_cast<std::int32_t>((reinterpret_cast<const std::byte*>(V) - Block_) / static_cast<std::ptrdiff_t>(SlotBytes));
     }
+    std::int32_t NumberOf(const VertexRef& V) const { return V.Number(); }
     Vertex* VertexAt(std::int32_t Number) const
     {
         return std::launder(reinterpret_cast<Vertex*>(Block_ + static_cast<std::size_t>(Number) * SlotBytes));

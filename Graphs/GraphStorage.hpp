@@ -1,22 +1,26 @@
 // GraphStorage: where the records of a Graph live, and the indexes behind the duplicate test.
 // Time: every operation O(1), amortised for the hash set; a list that moves to an index copies
 // its nodes into it once.
-// Memory: 64 bytes a vertex, 24 a node and an edge record; 8 bytes a hash-set slot (0.35 to 0.7
+// Memory: 64 bytes a vertex, 12 a node and an edge record; 8 bytes a hash-set slot (0.35 to 0.7
 // in use); NoOfV / 8 bytes for the bitmap of a list of at least NoOfV / 64 nodes.
 //
 // - Vertex block: the vertex records in one block, each sharing a 64-byte cache line with the
 //   bookkeeping of its list (ListEnd), so that appending touches the line of the vertex and the
 //   line of the tail. A block the system refuses, or one larger than the machine's memory, is no
 //   block: an absurd vertex count fails at once instead of after using up the machine's memory.
+// - The record window (RecordWindow.hpp): the nodes and the edge records stand in a window of
+//   address space of the graph's own, where a reference to a vertex or a node takes 4 bytes. A
+//   node then takes 12 bytes instead of 24, an edge record 12 instead of 24, and E, the edge
+//   records side by side in the order made, no array of pointers beside them: 24 bytes a directed
+//   edge where 8-byte pointers take 56, so that fewer cache lines and fresh pages are touched.
 // - Node runs: the nodes of one list stand together, in runs that grow with the list (2 nodes,
 //   then two runs of each length 4, 8, ... up to 512), so a walk touches few cache lines and the
 //   slots left unused stay under half of the last run; each run is found from the one before
 //   without a walk (ListRun), which lets a walk ahead bring a list in run by run.
-// - Arenas: node runs and bitmaps come from one monotonic arena, edge records from another, so
-//   that the edges stand one after the other in the order made: a pass over E (Bellman-Ford, the
-//   listing of the edges) reads them as one stream, which the processor fetches ahead by
-//   itself, instead of picking them out from among the node runs. Blocks of 2 MiB or more start
-//   on a huge-page boundary and are offered to the system for huge pages.
+// - Edge records: one after the other in the order made, apart from the nodes, so that a pass
+//   over E (Bellman-Ford, the listing of the edges) reads them as one stream, which the processor
+//   fetches ahead by itself. Bitmaps come from an arena of their own, whose blocks of 2 MiB or
+//   more start on a huge-page boundary and are offered to the system for huge pages.
 // - Duplicate indexes: a list shorter than ShortList keeps a 64-bit signature of its neighbours
 //   (two bits each, by a hash of the number) and is walked only when the signature does not rule
 //   the neighbour out; a longer one is looked up in the set of (source, neighbour) pairs
@@ -25,7 +29,7 @@
 //   random graphs).
 // - Prefetching: hints a few insertions or list walks ahead; they change nothing.
 //
-// Limits: a run, a bitmap or a hash set that cannot grow throws std::bad_alloc.
+// Limits: a run, an edge record, a bitmap or a hash set that cannot be had throws std::bad_alloc.
 #pragma once
 
 #include "Graph.hpp"

@@ -47,6 +47,7 @@ public:
         return true;
     }
     std::int32_t& Of(const Vertex* V) { return Dist_[static_cast<std::size_t>(G_->NumberOf(V))]; }
+    std::int32_t& Of(const VertexRef& V) { return Dist_[static_cast<std::size_t>(G_->NumberOf(V))]; }
     void StoreInto(Graph& G) const
     {
         for (std::int32_t I = 0; I < G.NoOfV; ++I) G.V[I]->D = Dist_[static_cast<std::size_t>(I)];

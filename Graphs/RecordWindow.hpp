@@ -68,6 +68,8 @@ public:
     }
     Vertex* operator->() const { return *this; }
     Vertex& operator*() const { return *static_cast<Vertex*>(*this); }
+    // The vertex's number, read from the reference alone.
+    std::int32_t Number() const { return static_cast<std::int32_t>(Number_); }
 
 private:
     const WindowHeader& Header() const { return *std::launder(reinterpret_cast<const WindowHeader*>(WindowStart(this))); }

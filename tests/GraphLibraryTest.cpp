@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace graphs::test {
@@ -76,8 +77,8 @@ TEST(MakeAdjNode, EveryCallGivesANodeOfItsOwn)
 
 TEST(MakeEdge, EdgesStandOneAfterTheOtherApartFromTheNodes)
 {
-    // Nodes and edges made in turn, as the dialogue makes them: the edges still follow one
-    // another, but for the few places where the arena takes a new block, and no node lies among them.
+    // Nodes and edges made in turn, as the dialogue makes them: the edges follow one another
+    // without a break, E is that run of records, and no node lies among them.
     std::mt19937 Random(99);
     constexpr std::int32_t Count = 500;
     auto G = BuildGraph(Count, {});
@@ -90,10 +91,15 @@ TEST(MakeEdge, EdgesStandOneAfterTheOtherApartFromTheNodes)
         if (InsertAdj(*G, S, Des, 1) != 0) continue;
         Nodes.push_back(ListEndOf(*S).Tail);
         Edges.push_back(MakeEdge(*G, S, Des, 1));
+        G->E.push_back(Edges.back());
     }
-    int Breaks = 0;
-    for (std::size_t K = 1; K < Edges.size(); ++K) Breaks += Edges[K] != Edges[K - 1] + 1;
-    EXPECT_LE(Breaks, 16);
+    ASSERT_EQ(G->E.size(), Edges.size());
+    for (std::size_t K = 0; K < Edges.size(); ++K) {
+        ASSERT_EQ(G->E[K], Edges[K]);
+        if (K > 0) {
+            ASSERT_EQ(Edges[K], Edges[K - 1] + 1);
+        }
+    }
     // No node overlaps an edge record.
     std::vector<std::uintptr_t> Starts;
     for (const Edge* E : Edges) Starts.push_back(reinterpret_cast<std::uintptr_t>(E));
@@ -102,6 +108,63 @@ TEST(MakeEdge, EdgesStandOneAfterTheOtherApartFromTheNodes)
         auto At = reinterpret_cast<std::uintptr_t>(Node);
         auto After = std::upper_bound(Starts.begin(), Starts.end(), At + sizeof(AdjNode) - 1);
         ASSERT_TRUE(After == Starts.begin() || *(After - 1) + sizeof(Edge) <= At);
+    }
+}
+
+TEST(EdgeArray, TakesTheRecordMadeLastOnceAndTellsAPlaceBeyondIt)
+{
+    auto G = BuildGraph(3, {});
+    Edge* First = MakeEdge(*G, G->V[0], G->V[1], 4);
+    EXPECT_THROW(G->E.at(0), std::out_of_range); // made, not yet stored
+    G->E.push_back(First);
+    EXPECT_THROW(G->E.push_back(First), std::invalid_argument);
+    Edge* Second = MakeEdge(*G, G->V[1], G->V[2], 5);
+    Edge* Third = MakeEdge(*G, G->V[2], G->V[0], 6);
+    EXPECT_THROW(G->E.push_back(Third), std::invalid_argument); // Second would be skipped
+    G->E.push_back(Second);
+    G->E.push_back(Third);
+    ASSERT_EQ(G->E.size(), 3u);
+    EXPECT_EQ(G->E.at(2), Third);
+    EXPECT_THROW(G->E.at(3), std::out_of_range);
+    EXPECT_EQ(AcceptedEdges(*G)[1].W, 5);
+    EXPECT_EQ(G->NumberOf(G->E[2]->S), 2);
+    EXPECT_EQ(G->NumberOf(G->E[2]->Des), 0);
+}
+
+// The 4-byte references of nodes and edge records: a vertex far into a large block, a node far
+// into the window, and two graphs alive at once, whose records each find their own graph.
+TEST(RecordWindow, ReferencesReachEveryVertexAndNodeOfTheirOwnGraph)
+{
+    constexpr std::int32_t Count = 200000;
+    auto Large = BuildGraph(Count, {});
+    auto Small = BuildGraph(3, {});
+    std::vector<TestEdge> Expected;
+    for (std::int32_t K = 0; K < 300000; ++K) {
+        auto S = static_cast<std::int32_t>(std::int64_t{K} * 7919 % Count);
+        auto Des = static_cast<std::int32_t>(Count - 1 - std::int64_t{K} * 104729 % Count);
+        if (InsertAdj(*Large, Large->V[S], Large->V[Des], K) == 0) {
+            Large->E.push_back(MakeEdge(*Large, Large->V[S], Large->V[Des], K));
+            Expected.push_back({S, Des, K});
+        }
+        if (K < 3 && InsertAdj(*Small, Small->V[K], Small->V[(K + 1) % 3], -K) == 0)
+            Small->E.push_back(MakeEdge(*Small, Small->V[K], Small->V[(K + 1) % 3], -K));
+    }
+    std::vector<TestEdge> Accepted = AcceptedEdges(*Large);
+    ASSERT_EQ(Accepted.size(), Expected.size());
+    for (std::size_t K = 0; K < Expected.size(); ++K) {
+        ASSERT_EQ(Accepted[K].S, Expected[K].S) << K;
+        ASSERT_EQ(Accepted[K].Des, Expected[K].Des) << K;
+        ASSERT_EQ(Accepted[K].W, Expected[K].W) << K;
+    }
+    // Every list in the order added, its nodes pointing at records of the large graph.
+    std::vector<Numbers> Lists(Count);
+    for (const TestEdge& E : Expected) Lists[static_cast<std::size_t>(E.S)].push_back(E.Des);
+    for (std::int32_t I = 0; I < Count; ++I) ASSERT_EQ(Neighbours(*Large->V[I]), Lists[static_cast<std::size_t>(I)]) << I;
+    ASSERT_EQ(AcceptedEdges(*Small).size(), 3u);
+    for (std::int32_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(Small->V[I]->Adj->V, Small->V[(I + 1) % 3]);
+        EXPECT_EQ(Small->V[I]->Adj->W, -I);
+        EXPECT_EQ(Small->V[I]->Adj->Next, nullptr);
     }
 }
 

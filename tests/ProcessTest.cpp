@@ -251,6 +251,22 @@ TEST(Memory, EdgesBeyondTheLimitEndWithAMessage)
     EXPECT_EQ(R.Err, "\nOut of memory: the graph does not fit.\n");
 }
 
+TEST(Memory, AGraphThatFitsTheLimitIsListedWhole)
+{
+    SKIP_UNDER_SANITIZERS();
+    // The nodes and edges stand in a window of 128 GiB of address space; under a limit far below
+    // that, the window is smaller, and a graph that fits is built and listed as without a limit.
+    std::string Input = "3000 30000 1 1\n";
+    for (int K = 0; K < 30000; ++K) Input += std::to_string(K % 3000) + ' ' + std::to_string((K * 7 + K / 3000) % 3000) + " 5\n";
+    auto Free = RunProcess(NETDUMP_PATH, Input);
+    ASSERT_EQ(Free.Status, 0) << Free.Err;
+    auto R = RunProcess(NETDUMP_PATH, Input, Limit);
+    EXPECT_EQ(R.Signal, 0);
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, Free.Out);
+    EXPECT_EQ(R.Err, Free.Err);
+}
+
 TEST(Memory, AHugeVertexCountFailsAtOnceWithoutALimit)
 {
     SKIP_UNDER_SANITIZERS();
