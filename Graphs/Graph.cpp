@@ -35,10 +35,9 @@ Edge* EdgeArray::at(std::size_t K) const
     return First_ + K;
 }
 
-void EdgeArray::push_back(Edge* E)
+void EdgeArray::Refuse()
 {
-    if (Size_ == Made_ || E != First_ + Size_) throw std::invalid_argument("E takes the edge record made last, once");
-    ++Size_;
+    throw std::invalid_argument("E takes the edge record made last, once");
 }
 
 Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)

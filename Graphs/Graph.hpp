@@ -90,10 +90,15 @@ public:
     iterator end() const { return iterator(First_ + Size_); }
     // Stores E at the next position; E must be the record that MakeEdge made last and not yet
     // stored (std::invalid_argument otherwise).
-    void push_back(Edge* E);
+    void push_back(Edge* E)
+    {
+        if (Size_ == Made_ || E != First_ + Size_) Refuse();
+        ++Size_;
+    }
 
 private:
     friend Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+    [[noreturn]] static void Refuse();
     Edge* First_ = nullptr;
     std::size_t Size_ = 0;
     std::size_t Made_ = 0;

@@ -78,12 +78,10 @@ void* RecordWindow::Take(Half& H, std::size_t Offset, std::size_t Bytes)
         if (H.Committed >= Step) ::madvise(From, To - H.Committed, MADV_HUGEPAGE);
         H.Committed = To;
     }
-    void* Room = Start_ + Offset + H.Used;
-    H.Used = Needed;
-    return Room;
+    return Hand(H, Offset, Bytes);
 }
 
-void* RecordWindow::TakeNodes(std::size_t Count, std::byte* VertexBlock)
+void* RecordWindow::TakeNodesSlowly(std::size_t Count, std::byte* VertexBlock)
 {
     if (Start_ == nullptr) Open(VertexBlock);
     // A NodeRef holds a node's place in 32 bits.
@@ -91,7 +89,7 @@ void* RecordWindow::TakeNodes(std::size_t Count, std::byte* VertexBlock)
     return Take(Nodes_, 0, Count * RecordBytes);
 }
 
-void* RecordWindow::TakeEdge(std::byte* VertexBlock)
+void* RecordWindow::TakeEdgeSlowly(std::byte* VertexBlock)
 {
     if (Start_ == nullptr) Open(VertexBlock);
     return Take(Edges_, EdgeHalf, RecordBytes);

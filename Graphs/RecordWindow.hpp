@@ -114,8 +114,17 @@ public:
 
     // Room for Count nodes side by side, and room for the next edge record, in a window whose
     // header names VertexBlock. Both throw std::bad_alloc when the room cannot be had.
-    void* TakeNodes(std::size_t Count, std::byte* VertexBlock);
-    void* TakeEdge(std::byte* VertexBlock);
+    void* TakeNodes(std::size_t Count, std::byte* VertexBlock)
+    {
+        std::size_t Bytes = Count * RecordBytes;
+        if (Start_ != nullptr && Bytes <= Nodes_.Committed - Nodes_.Used) return Hand(Nodes_, 0, Bytes);
+        return TakeNodesSlowly(Count, VertexBlock);
+    }
+    void* TakeEdge(std::byte* VertexBlock)
+    {
+        if (Start_ != nullptr && RecordBytes <= Edges_.Committed - Edges_.Used) return Hand(Edges_, EdgeHalf, RecordBytes);
+        return TakeEdgeSlowly(VertexBlock);
+    }
 
     // The first edge record, null before the window is reserved.
     Edge* FirstEdge() const;
@@ -127,7 +136,16 @@ private:
         std::size_t Reserved = 0;  // bytes of address space held
     };
     void Open(std::byte* VertexBlock);
+    // Bytes from half H (at Offset in the window), committed first where they are not yet.
     void* Take(Half& H, std::size_t Offset, std::size_t Bytes);
+    void* Hand(Half& H, std::size_t Offset, std::size_t Bytes)
+    {
+        void* Room = Start_ + Offset + H.Used;
+        H.Used += Bytes;
+        return Room;
+    }
+    void* TakeNodesSlowly(std::size_t Count, std::byte* VertexBlock);
+    void* TakeEdgeSlowly(std::byte* VertexBlock);
 
     std::byte* Start_ = nullptr;
     Half Nodes_;
