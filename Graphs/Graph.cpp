@@ -37,7 +37,7 @@ Edge* EdgeArray::at(std::size_t K) const
 
 void EdgeArray::Refuse()
 {
-    throw std::invalid_argument("E takes the edge record made last, once");
+    throw std::invalid_argument("E takes the edge records in the order made, each once");
 }
 
 Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W)

@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <vector>
 
 namespace graphs {
 
@@ -63,8 +62,8 @@ struct Edge {
 };
 
 // The array E of a graph: position k holds the (k+1)-th accepted edge. The records stand in
-// the order made, side by side, so E is that run of records: push_back takes the record that
-// MakeEdge made last, and E[k] is the place of the k-th.
+// the order made, side by side, so E is that run of records: push_back stores the record made
+// next after the last one stored, and E[k] is the place of the (k+1)-th record.
 class EdgeArray {
 public:
     class iterator {
@@ -88,8 +87,8 @@ public:
     Edge* at(std::size_t K) const;
     iterator begin() const { return iterator(First_); }
     iterator end() const { return iterator(First_ + Size_); }
-    // Stores E at the next position; E must be the record that MakeEdge made last and not yet
-    // stored (std::invalid_argument otherwise).
+    // Stores E at the next position; E must be the first record made and not yet stored
+    // (std::invalid_argument otherwise), so that the records are stored in the order made.
     void push_back(Edge* E)
     {
         if (Size_ == Made_ || E != First_ + Size_) Refuse();

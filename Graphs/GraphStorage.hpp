@@ -9,10 +9,10 @@
 //   line of the tail. A block the system refuses, or one larger than the machine's memory, is no
 //   block: an absurd vertex count fails at once instead of after using up the machine's memory.
 // - The record window (RecordWindow.hpp): the nodes and the edge records stand in a window of
-//   address space of the graph's own, where a reference to a vertex or a node takes 4 bytes. A
-//   node then takes 12 bytes instead of 24, an edge record 12 instead of 24, and E, the edge
-//   records side by side in the order made, no array of pointers beside them: 24 bytes a directed
-//   edge where 8-byte pointers take 56, so that fewer cache lines and fresh pages are touched.
+//   address space of the graph's own, where a reference to a vertex or a node takes 4 bytes: a
+//   node and an edge record take 12 bytes each, and E is the edge records themselves, side by
+//   side in the order made. A directed edge takes 24 bytes, where 8-byte pointers and an array of
+//   them would take 56, so that fewer cache lines and fresh pages are touched.
 // - Node runs: the nodes of one list stand together, in runs that grow with the list (2 nodes,
 //   then two runs of each length 4, 8, ... up to 512), so a walk touches few cache lines and the
 //   slots left unused stay under half of the last run; each run is found from the one before

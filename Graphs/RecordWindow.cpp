@@ -16,14 +16,17 @@ constexpr std::size_t Step = std::size_t{2} << 20; // memory is taken 2 MiB at a
 constexpr std::uintptr_t FirstPlace = std::uintptr_t{1} << 45;
 constexpr int Places = 256;
 
-// Address space of Bytes at exactly Where, or null; Full is set to false when the system refused
+// The nodes a NodeRef can tell apart: places 1 .. 2^32 - 1, the header at place 0.
+constexpr std::size_t MostNodeBytes = (std::size_t{1} << 32) * RecordBytes;
+
+// Address space of Bytes at exactly Where, or null; Room is set to false when the system refused
 // for want of address space rather than because Where was taken.
-std::byte* ReserveAt(std::uintptr_t Where, std::size_t Bytes, bool& Full)
+std::byte* ReserveAt(std::uintptr_t Where, std::size_t Bytes, bool& Room)
 {
     void* Hint = reinterpret_cast<void*>(Where);
     void* Got = ::mmap(Hint, Bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
     if (Got == MAP_FAILED) {
-        if (errno == ENOMEM) Full = false;
+        if (errno == ENOMEM) Room = false;
         return nullptr;
     }
     if (Got != Hint) { // a system that takes the place as a mere hint
@@ -33,49 +36,91 @@ std::byte* ReserveAt(std::uintptr_t Where, std::size_t Bytes, bool& Full)
     return static_cast<std::byte*>(Got);
 }
 
+// Both halves, Size bytes each, of a window at one of the places, or null.
+std::byte* ReserveHalves(std::size_t Size, bool& Room)
+{
+    for (int I = 0; I < Places && Room; ++I) {
+        std::uintptr_t Where = FirstPlace + static_cast<std::uintptr_t>(I) * WindowBytes;
+        std::byte* Nodes = ReserveAt(Where, Size, Room);
+        if (Nodes == nullptr) continue;
+        if (ReserveAt(Where + EdgeHalf, Size, Room) != nullptr) return Nodes;
+        ::munmap(Nodes, Size);
+    }
+    return nullptr;
+}
+
+// A whole window where the system chooses: twice its size, trimmed to the aligned part. For a
+// system whose addresses do not reach the places.
+std::byte* ReserveAnywhere()
+{
+    void* Got = ::mmap(nullptr, 2 * WindowBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (Got == MAP_FAILED) return nullptr;
+    auto From = reinterpret_cast<std::uintptr_t>(Got);
+    std::uintptr_t Start = (From + WindowBytes - 1) & ~std::uintptr_t{WindowBytes - 1};
+    if (Start > From) ::munmap(Got, Start - From);
+    ::munmap(reinterpret_cast<void*>(Start + WindowBytes), From + 2 * WindowBytes - Start - WindowBytes);
+    return reinterpret_cast<std::byte*>(Start);
+}
+
 } // namespace
 
 RecordWindow::~RecordWindow()
 {
     if (Start_ == nullptr) return;
     ::munmap(Start_, Nodes_.Reserved);
-    ::munmap(Start_ + EdgeHalf, Edges_.Reserved);
+    if (Edges_.Reserved > 0) ::munmap(Start_ + EdgeHalf, Edges_.Reserved);
 }
 
 void RecordWindow::Open(std::byte* VertexBlock)
 {
-    // Both halves whole when the address space is there, else as much of each as can be had.
-    for (std::size_t Size = EdgeHalf; Size >= Step; Size /= 2) {
-        for (int I = 0; I < Places; ++I) {
-            std::uintptr_t Where = FirstPlace + static_cast<std::uintptr_t>(I) * WindowBytes;
-            bool Room = true;
-            std::byte* Nodes = ReserveAt(Where, Size, Room);
-            std::byte* Edges = Nodes != nullptr ? ReserveAt(Where + EdgeHalf, Size, Room) : nullptr;
-            if (Edges != nullptr) {
-                Start_ = Nodes;
-                Nodes_.Reserved = Size;
-                Edges_.Reserved = Size;
-                // The header stands where node 0 would, so that no node has the place of null.
-                *static_cast<WindowHeader*>(Take(Nodes_, 0, RecordBytes)) = WindowHeader{VertexBlock};
-                return;
-            }
-            if (Nodes != nullptr) ::munmap(Nodes, Size);
-            if (!Room) break; // the system is out of address space: try smaller halves
-        }
+    bool Room = true;
+    std::byte* Start = ReserveHalves(EdgeHalf, Room);
+    if (Start == nullptr && Room) Start = ReserveAnywhere();
+    std::size_t Size = EdgeHalf;
+    if (Start == nullptr) {
+        // Short of address space (a limit set with ulimit -v): the window is taken a step at a
+        // time as the records fill it, so that it holds no more address space than memory.
+        Size = Step;
+        Room = true;
+        Start = ReserveHalves(Size, Room);
+        if (Start == nullptr) throw std::bad_alloc();
+        ::munmap(Start + EdgeHalf, Size);
     }
-    throw std::bad_alloc();
+    // The header stands where node 0 would, so that no node has the place of null.
+    if (::mprotect(Start, Step, PROT_READ | PROT_WRITE) != 0) {
+        ::munmap(Start, Size);
+        if (Size == EdgeHalf) ::munmap(Start + EdgeHalf, Size);
+        throw std::bad_alloc();
+    }
+    new (Start) WindowHeader{VertexBlock};
+    Start_ = Start;
+    // A NodeRef holds a node's place in 32 bits.
+    Nodes_ = Half{RecordBytes, Step, MostNodeBytes, Size};
+    Edges_ = Half{0, 0, EdgeHalf, Size == EdgeHalf ? Size : 0};
 }
 
 void* RecordWindow::Take(Half& H, std::size_t Offset, std::size_t Bytes)
 {
-    if (Bytes > H.Reserved - H.Used) throw std::bad_alloc();
+    if (Bytes > H.Limit - H.Used) throw std::bad_alloc();
     std::size_t Needed = H.Used + Bytes;
     if (Needed > H.Committed) {
-        std::size_t To = std::min((Needed + Step - 1) / Step * Step, H.Reserved);
+        std::size_t To = std::min((Needed + Step - 1) / Step * Step, H.Limit);
         std::byte* From = Start_ + Offset + H.Committed;
-        if (::mprotect(From, To - H.Committed, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
-        // Huge pages once a half outgrows its first step; a small graph keeps small pages.
-        if (H.Committed >= Step) ::madvise(From, To - H.Committed, MADV_HUGEPAGE);
+        std::size_t Length = To - H.Committed;
+        if (To <= H.Reserved) {
+            if (::mprotect(From, Length, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+        } else {
+            // A window taken step by step: the next step right after the last.
+            void* Got = ::mmap(From, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+            if (Got == MAP_FAILED) throw std::bad_alloc();
+            if (Got != From) {
+                ::munmap(Got, Length);
+                throw std::bad_alloc();
+            }
+            H.Reserved = To;
+        }
+        // Huge pages are asked for once a half outgrows its first step, not for a small graph.
+        if (H.Committed >= Step) ::madvise(From, Length, MADV_HUGEPAGE);
         H.Committed = To;
     }
     return Hand(H, Offset, Bytes);
@@ -84,8 +129,7 @@ void* RecordWindow::Take(Half& H, std::size_t Offset, std::size_t Bytes)
 void* RecordWindow::TakeNodesSlowly(std::size_t Count, std::byte* VertexBlock)
 {
     if (Start_ == nullptr) Open(VertexBlock);
-    // A NodeRef holds a node's place in 32 bits.
-    if (Count > std::size_t{UINT32_MAX} - Nodes_.Used / RecordBytes) throw std::bad_alloc();
+    if (Count > Nodes_.Limit / RecordBytes) throw std::bad_alloc();
     return Take(Nodes_, 0, Count * RecordBytes);
 }
 
@@ -93,11 +137,6 @@ void* RecordWindow::TakeEdgeSlowly(std::byte* VertexBlock)
 {
     if (Start_ == nullptr) Open(VertexBlock);
     return Take(Edges_, EdgeHalf, RecordBytes);
-}
-
-Edge* RecordWindow::FirstEdge() const
-{
-    return Start_ == nullptr ? nullptr : std::launder(reinterpret_cast<Edge*>(Start_ + EdgeHalf));
 }
 
 } // namespace graphs

@@ -10,17 +10,21 @@
 // The window begins at a multiple of its own size, so a record finds the window's start from its
 // own address by clearing the low 37 bits, and a reference needs no pointer of its own to a base:
 // - the first half holds the nodes, 12 bytes apart; a NodeRef is a node's place in that half (0,
-//   where the window's header stands, for null), so 2^32 - 1 nodes fit;
+//   where the window's header stands, for null), so 2^32 - 1 node slots fit, the slots that the
+//   node runs leave unused included;
 // - the second half holds the edge records, 12 bytes apart, in the order they were made, so that
 //   edge k is the k-th record of the half;
 // - a VertexRef is the vertex's number, its place in the vertex block; the header holds the
-//   block's address.
+//   block's address. A VertexRef always names a vertex: it is never null.
 //
-// Limits: a reference means something only inside the window, so the records are made in place
-// (MakeAdjNode, MakeEdge, InsertAdj) and cannot be copied: VertexRef and NodeRef have no copy
-// constructor. Where the system grants less address space (a limit set with ulimit -v), the halves
-// are smaller and a graph too large for them is refused like one too large for memory: the step
-// that finds no room throws std::bad_alloc.
+// Limits: a reference means something only inside the window, so the records are made in place,
+// by MakeAdjNode, MakeEdge and InsertAdj alone (the references' constructors are theirs), and
+// cannot be copied. Windows are sought at fixed places from 32 TiB up, 256 of them, and where the
+// system reaches none of them, wherever it puts twice a window's size; so up to 256 graphs with
+// records are alive at once, more where the system has the room. Where it grants less address
+// space (a limit set with ulimit -v), the window is taken a step at a time as the records fill
+// it, so that it holds no more address space than the memory it uses, and a graph too large for
+// the limit is refused as before: the step that finds no room throws std::bad_alloc.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +36,12 @@ namespace graphs {
 struct Vertex;
 struct AdjNode;
 struct Edge;
+struct Graph;
+AdjNode* MakeAdjNode(Graph& G, Vertex* V);
+Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+
+static_assert(sizeof(void*) == 8, "a window of 128 GiB needs 64-bit addresses");
 
 inline constexpr std::size_t WindowBytes = std::size_t{1} << 37;
 inline constexpr std::size_t EdgeHalf = WindowBytes / 2; // where the edge records begin
@@ -52,8 +62,13 @@ inline std::byte* WindowStart(const void* InWindow)
 
 // A reference to a vertex, held in a node or an edge record: reads and writes as a Vertex*.
 class VertexRef {
-public:
+    // Made only where the records are made in place.
+    friend AdjNode* MakeAdjNode(Graph& G, Vertex* V);
+    friend Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+    friend int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
     VertexRef(Vertex* V) { *this = V; }
+
+public:
     VertexRef(const VertexRef&) = delete;
     VertexRef& operator=(const VertexRef&) = delete;
     VertexRef& operator=(Vertex* V)
@@ -78,9 +93,13 @@ private:
 
 // A reference to a node of the same window, or null: reads and writes as an AdjNode*.
 class NodeRef {
-public:
+    // Made only where the records are made in place.
+    friend AdjNode* MakeAdjNode(Graph& G, Vertex* V);
+    friend Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
+    friend int InsertAdj(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
     NodeRef(std::nullptr_t) {}
-    NodeRef(AdjNode* N) { *this = N; }
+
+public:
     NodeRef(const NodeRef&) = delete;
     NodeRef& operator=(const NodeRef&) = delete;
     NodeRef& operator=(AdjNode* N)
@@ -126,14 +145,12 @@ public:
         return TakeEdgeSlowly(VertexBlock);
     }
 
-    // The first edge record, null before the window is reserved.
-    Edge* FirstEdge() const;
-
 private:
     struct Half {
         std::size_t Used = 0;      // bytes handed out
         std::size_t Committed = 0; // bytes that may be written
-        std::size_t Reserved = 0;  // bytes of address space held
+        std::size_t Limit = 0;     // bytes that may ever be handed out
+        std::size_t Reserved = 0;  // bytes of address space held: the half, or what is committed
     };
     void Open(std::byte* VertexBlock);
     // Bytes from half H (at Offset in the window), committed first where they are not yet.

@@ -255,16 +255,20 @@ TEST(Memory, AGraphThatFitsTheLimitIsListedWhole)
 {
     SKIP_UNDER_SANITIZERS();
     // The nodes and edges stand in a window of 128 GiB of address space; under a limit far below
-    // that, the window is smaller, and a graph that fits is built and listed as without a limit.
+    // that, the window is smaller and leaves room for what each algorithm takes after the graph is
+    // built, so a graph that fits is built, searched and listed as without a limit.
     std::string Input = "3000 30000 1 1\n";
     for (int K = 0; K < 30000; ++K) Input += std::to_string(K % 3000) + ' ' + std::to_string((K * 7 + K / 3000) % 3000) + " 5\n";
-    auto Free = RunProcess(NETDUMP_PATH, Input);
-    ASSERT_EQ(Free.Status, 0) << Free.Err;
-    auto R = RunProcess(NETDUMP_PATH, Input, Limit);
-    EXPECT_EQ(R.Signal, 0);
-    EXPECT_EQ(R.Status, 0) << R.Err;
-    EXPECT_EQ(R.Out, Free.Out);
-    EXPECT_EQ(R.Err, Free.Err);
+    Input += "0\n";
+    for (const char* Path : {NETDUMP_PATH, HEAPPATHS_PATH, LEVELWALK_PATH, RELAXPATHS_PATH, TIMEWALK_PATH}) {
+        auto Free = RunProcess(Path, Input);
+        ASSERT_EQ(Free.Status, 0) << Path << ": " << Free.Err;
+        auto R = RunProcess(Path, Input, Limit);
+        EXPECT_EQ(R.Signal, 0) << Path;
+        EXPECT_EQ(R.Status, 0) << Path << ": " << R.Err;
+        EXPECT_EQ(R.Out, Free.Out) << Path;
+        EXPECT_EQ(R.Err, Free.Err) << Path;
+    }
 }
 
 TEST(Memory, AHugeVertexCountFailsAtOnceWithoutALimit)
