@@ -240,11 +240,12 @@ TEST(Memory, AnEdgeCountTooLargeForTheLimitTakesNothingBeforeEdgesArrive)
 TEST(Memory, EdgesBeyondTheLimitEndWithAMessage)
 {
     SKIP_UNDER_SANITIZERS();
-    // Two million directed edges among 2000 vertices: far more than 64 MiB of records.
+    // Four million directed edges among 2000 vertices: 96 MB of records, 24 bytes an edge, far
+    // more than the limit of 64 MiB.
     std::string Input = "2000 2000000000 1 0\n";
-    Input.reserve(24u << 20);
+    Input.reserve(48u << 20);
     for (int S = 0; S < 2000; ++S)
-        for (int D = 0; D < 1000; ++D) Input += std::to_string(S) + ' ' + std::to_string(D) + '\n';
+        for (int D = 0; D < 2000; ++D) Input += std::to_string(S) + ' ' + std::to_string(D) + '\n';
     auto R = RunProcess(NETDUMP_PATH, Input, Limit);
     EXPECT_EQ(R.Signal, 0);
     EXPECT_EQ(R.Status, 1);
