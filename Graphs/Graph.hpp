@@ -61,6 +61,17 @@ struct Edge {
     std::int32_t W; // weight; 0 in an unweighted graph
 };
 
+inline VertexRef::operator Vertex*() const
+{
+    return std::launder(reinterpret_cast<Vertex*>(Header().VertexBlock + std::size_t{Number_} * VertexSlotBytes));
+}
+
+inline NodeRef::operator AdjNode*() const
+{
+    if (Index_ == 0) return nullptr;
+    return std::launder(reinterpret_cast<AdjNode*>(WindowStart(this) + std::size_t{Index_} * RecordBytes));
+}
+
 // The array E of a graph: position k holds the (k+1)-th accepted edge. The records stand in
 // the order made, side by side, so E is that run of records: push_back stores the record made
 // next after the last one stored, and E[k] is the place of the (k+1)-th record.

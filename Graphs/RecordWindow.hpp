@@ -77,10 +77,7 @@ public:
         Number_ = static_cast<std::uint32_t>(static_cast<std::size_t>(Offset) / VertexSlotBytes);
         return *this;
     }
-    operator Vertex*() const
-    {
-        return std::launder(reinterpret_cast<Vertex*>(Header().VertexBlock + std::size_t{Number_} * VertexSlotBytes));
-    }
+    operator Vertex*() const; // in Graph.hpp, where a Vertex is complete
     Vertex* operator->() const { return *this; }
     Vertex& operator*() const { return *static_cast<Vertex*>(*this); }
     // The vertex's number, read from the reference alone.
@@ -112,11 +109,7 @@ public:
         }
         return *this;
     }
-    operator AdjNode*() const
-    {
-        if (Index_ == 0) return nullptr;
-        return std::launder(reinterpret_cast<AdjNode*>(WindowStart(this) + std::size_t{Index_} * RecordBytes));
-    }
+    operator AdjNode*() const; // in Graph.hpp, where an AdjNode is complete
     AdjNode* operator->() const { return *this; }
 
 private:

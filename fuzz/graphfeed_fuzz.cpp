@@ -154,8 +154,11 @@ bool ErrorLines(std::string_view Err, std::vector<std::string_view>& Result)
 bool IsNote(std::string_view Line, std::size_t FileLines)
 {
     if (Line.starts_with("(standard input): note: ")) return true;
-    const std::size_t Note = Line.find(": note: ");
-    return Note != std::string_view::npos && NamesALine(Line.substr(0, Note + 2), FileLines);
+    // "(standard input):N: note: ...": the mark right after the line's number, not a ": note: "
+    // that a message quotes from the file.
+    if (!NamesALine(Line, FileLines)) return false;
+    const std::size_t AfterNumber = Line.find(':', std::string_view("(standard input):").size());
+    return Line.substr(AfterNumber).starts_with(": note: ");
 }
 
 // Whether a Pajek file declares more vertices than the fuzzer's memory allows for: igraph makes
