@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace graphs::test {
 namespace {
@@ -165,6 +167,25 @@ TEST(RecordWindow, ReferencesReachEveryVertexAndNodeOfTheirOwnGraph)
         EXPECT_EQ(Small->V[I]->Adj->V, Small->V[(I + 1) % 3]);
         EXPECT_EQ(Small->V[I]->Adj->W, -I);
         EXPECT_EQ(Small->V[I]->Adj->Next, nullptr);
+    }
+}
+
+TEST(RecordWindow, MoreGraphsThanPlacesAreAliveAtOnce)
+{
+    // A window is sought at 256 fixed places, then wherever the system puts it: 300 graphs alive
+    // together each keep their own records.
+    constexpr int Count = 300;
+    std::vector<std::unique_ptr<Graph>> Graphs;
+    for (int K = 0; K < Count; ++K) {
+        Graphs.push_back(BuildGraph(3, {{0, 1, K}, {1, 2, -K}}));
+        ASSERT_EQ(AcceptedEdges(*Graphs.back()).size(), 2u) << K;
+    }
+    for (int K = 0; K < Count; ++K) {
+        const Graph& G = *Graphs[static_cast<std::size_t>(K)];
+        ASSERT_EQ(G.V[0]->Adj->V, G.V[1]) << K;
+        ASSERT_EQ(G.V[0]->Adj->W, K) << K;
+        ASSERT_EQ(G.E[1]->Des, G.V[2]) << K;
+        ASSERT_EQ(G.E[1]->W, -K) << K;
     }
 }
 
