@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace graphs {
 
@@ -62,6 +63,13 @@ std::byte* ReserveAnywhere()
     return reinterpret_cast<std::byte*>(Start);
 }
 
+// Whether the process runs under a limit of address space, which a whole window would eat into.
+bool AddressSpaceLimited()
+{
+    struct rlimit Limit{};
+    return ::getrlimit(RLIMIT_AS, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY;
+}
+
 } // namespace
 
 RecordWindow::~RecordWindow()
@@ -73,13 +81,13 @@ RecordWindow::~RecordWindow()
 
 void RecordWindow::Open(std::byte* VertexBlock)
 {
-    bool Room = true;
-    std::byte* Start = ReserveHalves(EdgeHalf, Room);
+    bool Room = !AddressSpaceLimited();
+    std::byte* Start = Room ? ReserveHalves(EdgeHalf, Room) : nullptr;
     if (Start == nullptr && Room) Start = ReserveAnywhere();
     std::size_t Size = EdgeHalf;
     if (Start == nullptr) {
-        // Short of address space (a limit set with ulimit -v): the window is taken a step at a
-        // time as the records fill it, so that it holds no more address space than memory.
+        // Under a limit of address space (ulimit -v), or short of it: the window is taken a step
+        // at a time as the records fill it, so that it holds no more address space than memory.
         Size = Step;
         Room = true;
         Start = ReserveHalves(Size, Room);
