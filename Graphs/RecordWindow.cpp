@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::size_t Step = std::size_t{2} << 20; // memory is taken 2 MiB at a time
 
-// Where windows are sought: from 32 TiB up, far below where the system places mappings of its
-// own choosing (just under the stack, downwards), so that a window is rarely in the way of one.
+// Where a window taken step by step is placed: from 32 TiB up, far below where the system places
+// mappings of its own choosing (just under the stack, downwards), so that the address space after
+// its last step stays free for the next.
 constexpr std::uintptr_t FirstPlace = std::uintptr_t{1} << 45;
 constexpr int Places = 256;
 
@@ -37,7 +38,7 @@ std::byte* ReserveAt(std::uintptr_t Where, std::size_t Bytes, bool& Room)
     return static_cast<std::byte*>(Got);
 }
 
-// Both halves, Size bytes each, of a window at one of the places, or null.
+// The first Size bytes of both halves of a window at one of the places, or null.
 std::byte* ReserveHalves(std::size_t Size, bool& Room)
 {
     for (int I = 0; I < Places && Room; ++I) {
@@ -50,8 +51,7 @@ std::byte* ReserveHalves(std::size_t Size, bool& Room)
     return nullptr;
 }
 
-// A whole window where the system chooses: twice its size, trimmed to the aligned part. For a
-// system whose addresses do not reach the places.
+// A whole window where the system chooses: twice its size, trimmed to the aligned part.
 std::byte* ReserveAnywhere()
 {
     void* Got = ::mmap(nullptr, 2 * WindowBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -81,15 +81,13 @@ RecordWindow::~RecordWindow()
 
 void RecordWindow::Open(std::byte* VertexBlock)
 {
-    bool Room = !AddressSpaceLimited();
-    std::byte* Start = Room ? ReserveHalves(EdgeHalf, Room) : nullptr;
-    if (Start == nullptr && Room) Start = ReserveAnywhere();
+    std::byte* Start = AddressSpaceLimited() ? nullptr : ReserveAnywhere();
     std::size_t Size = EdgeHalf;
     if (Start == nullptr) {
         // Under a limit of address space (ulimit -v), or short of it: the window is taken a step
         // at a time as the records fill it, so that it holds no more address space than memory.
         Size = Step;
-        Room = true;
+        bool Room = true;
         Start = ReserveHalves(Size, Room);
         if (Start == nullptr) throw std::bad_alloc();
         ::munmap(Start + EdgeHalf, Size);

@@ -19,13 +19,12 @@
 //
 // Limits: a reference means something only inside the window, so the records are made in place,
 // by MakeAdjNode, MakeEdge and InsertAdj alone (the references' constructors are theirs), and
-// cannot be copied. Windows are sought at fixed places from 32 TiB up, 256 of them, and where the
-// system reaches none of them, wherever it puts twice a window's size; so up to 256 graphs with
-// records are alive at once, more where the system has the room. Under a limit of address space
-// (ulimit -v), or where the system grants too little of it, the window is taken a step at a time
-// as the records fill it, so that it holds no more address space than the memory it uses, and a
-// graph too large for the limit is refused as before: the step that finds no room throws
-// std::bad_alloc.
+// cannot be copied. A window is reserved where the system chooses (twice its size, trimmed to the
+// aligned part). Under a limit of address space (ulimit -v), or where the system grants too little
+// of it, the window is instead taken a step at a time as the records fill it, at one of 256 fixed
+// places from 32 TiB up (so up to 256 such graphs are alive at once), and holds no more address
+// space than the memory it uses; a graph too large for the limit is refused as before: the step
+// that finds no room throws std::bad_alloc.
 #pragma once
 
 #include <cstddef>

@@ -170,10 +170,9 @@ TEST(RecordWindow, ReferencesReachEveryVertexAndNodeOfTheirOwnGraph)
     }
 }
 
-TEST(RecordWindow, MoreGraphsThanPlacesAreAliveAtOnce)
+TEST(RecordWindow, ManyGraphsAliveAtOnceKeepTheirOwnRecords)
 {
-    // A window is sought at 256 fixed places, then wherever the system puts it: 300 graphs alive
-    // together each keep their own records.
+    // 300 graphs alive together, each in a window of its own, each keep their own records.
     constexpr int Count = 300;
     std::vector<std::unique_ptr<Graph>> Graphs;
     for (int K = 0; K < Count; ++K) {
