@@ -49,6 +49,14 @@ function MakeReplay(Data) {
     };
   }
 
+  // The start of a search of distances: every vertex at the marker but the source.
+  const FromTheSource = (S, E) => {
+    S.D.fill(Marker);
+    S.D[E.source] = E.d;
+    S.FromSource[E.source] = true;
+    S.Line = 1;
+  };
+
   // What each event does to the state, by program and event.
   const Events = {
     netdump: {
@@ -57,12 +65,7 @@ function MakeReplay(Data) {
       repeated: (S) => { S.Edge = 0; S.Line = 4; },
     },
     heappaths: {
-      start: (S, E) => {
-        S.D.fill(Marker);
-        S.D[E.source] = E.d;
-        S.FromSource[E.source] = true;
-        S.Line = 1;
-      },
+      start: FromTheSource,
       heap: (S, E) => {
         S.Heap = E;
         if (S.U >= 0) { S.Color[S.U] = "B"; S.Line = 8; } else { S.Line = 2; }
@@ -104,12 +107,7 @@ function MakeReplay(Data) {
       },
     },
     relaxpaths: {
-      start: (S, E) => {
-        S.D.fill(Marker);
-        S.D[E.source] = E.d;
-        S.FromSource[E.source] = true;
-        S.Line = 1;
-      },
+      start: FromTheSource,
       pass: (S, E) => { S.Pass = E.pass; S.Lowered = new Set(); S.Edge = 0; S.Now = -1; S.Line = 2; },
       lower: (S, E) => {
         S.D[E.des] = E.new;
