@@ -1,17 +1,17 @@
 // Decimal: 32-bit whole numbers written in decimal straight into a caller's bytes, and texts
 // copied beside them, for the writers of prompts and listings.
-// Time: PutInt one division by 100 per two digits; PutText a copy of its bytes.  Memory: none.
+// Time: PutInt one division by 10,000 per four digits and a multiplication per two; PutText a copy
+// of its bytes.  Memory: none.
 //
 // PutInt writes the shortest decimal form of a value (a '-' before a negative one, no leading
-// zeros), the same bytes as std::to_chars, two digits at a time from a table of the hundred digit
-// pairs. PutText copies a text, with a few moves of fixed width for the short texts that the
-// programs write again and again. Both give the position after the last byte written.
+// zeros), the same bytes as std::to_chars, in groups of four digits, each two of them from a table
+// of the hundred digit pairs. PutText copies a text, with a few moves of fixed width for the short
+// texts that the programs write again and again. Both give the position after the last byte written.
 //
 // Limits: the caller provides the room: at most MaxIntBytes for PutInt, the text's size for
 // PutText. Nothing is allocated, nothing is read past the text.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,36 +35,62 @@ inline constexpr char Pairs[] = "00010203040506070809"
                                 "80818283848586878889"
                                 "90919293949596979899";
 
-inline constexpr std::uint32_t Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-    100000000, 1000000000};
-
-// How many digits V has (1 for 0): from its bit length, corrected by one comparison.
-inline unsigned Digits(std::uint32_t V)
+// The two digits of V (0 to 99) at P; the position after them.
+inline char* PutPair(char* P, std::uint32_t V)
 {
-    auto Bits = static_cast<unsigned>(std::bit_width(V | 1u)); // 1 .. 32
-    unsigned Guess = (Bits * 1233u) >> 12;                      // floor(log10(2^Bits)), 0 .. 9
-    return Guess + ((V | 1u) >= Powers[Guess] ? 1u : 0u);
+    std::memcpy(P, Pairs + 2 * V, 2);
+    return P + 2;
+}
+
+// V (0 to 99) at P without a leading zero.
+inline char* PutUpToTwo(char* P, std::uint32_t V)
+{
+    if (V < 10) {
+        *P = static_cast<char>('0' + V);
+        return P + 1;
+    }
+    return PutPair(P, V);
+}
+
+// V / 100 by a multiplication and a shift: 5243 / 2^19 exceeds 1 / 100 by 2.3e-5 of itself, too
+// little to lift the quotient to the next whole number for any V below 43,699, so for every group
+// of four digits.
+inline std::uint32_t Hundreds(std::uint32_t V)
+{
+    return (V * 5243u) >> 19;
+}
+
+// V (0 to 9999) as exactly four digits, leading zeros included.
+inline char* PutFour(char* P, std::uint32_t V)
+{
+    std::uint32_t High = Hundreds(V);
+    return PutPair(PutPair(P, High), V - High * 100);
+}
+
+// V (0 to 9999) without leading zeros.
+inline char* PutUpToFour(char* P, std::uint32_t V)
+{
+    if (V < 100) return PutUpToTwo(P, V);
+    std::uint32_t High = Hundreds(V);
+    return PutPair(PutUpToTwo(P, High), V - High * 100);
 }
 
 } // namespace decimal
 
-// Writes V in decimal at P; the position after its last digit.
+// Writes V in decimal at P; the position after its last digit. The digits go out in groups of
+// four, most significant first: the leading group without its leading zeros, the others whole.
 inline char* PutUnsigned(char* P, std::uint32_t V)
 {
-    char* End = P + decimal::Digits(V);
-    char* Q = End;
-    while (V >= 100) {
-        std::uint32_t Pair = V % 100;
-        V /= 100;
-        Q -= 2;
-        std::memcpy(Q, decimal::Pairs + 2 * Pair, 2);
+    using namespace decimal;
+    if (V < 10000) return PutUpToFour(P, V);
+    if (V < 100000000) {
+        std::uint32_t High = V / 10000;
+        return PutFour(PutUpToFour(P, High), V - High * 10000);
     }
-    if (V >= 10) {
-        std::memcpy(Q - 2, decimal::Pairs + 2 * V, 2);
-    } else {
-        Q[-1] = static_cast<char>('0' + V);
-    }
-    return End;
+    std::uint32_t High = V / 100000000; // 42 at most
+    std::uint32_t Low = V - High * 100000000;
+    std::uint32_t Middle = Low / 10000;
+    return PutFour(PutFour(PutUpToTwo(P, High), Middle), Low - Middle * 10000);
 }
 
 // Writes V in decimal at P, with a '-' before a negative value; the position after it.

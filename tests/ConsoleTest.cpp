@@ -274,7 +274,8 @@ TEST(Console, PipedInputCostsNoWritePerPrompt)
 }
 
 // PutInt's bytes against std::to_chars: every value around a change in the number of digits, the
-// ends of the range, a run around zero, and values of every bit length at random.
+// ends of the range, every value of up to five digits (each group of four digits whole, and the
+// leading group alone), and values of every bit length at random.
 TEST(Decimal, PutIntWritesWhatToCharsWrites)
 {
     std::vector<std::int32_t> Values{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
@@ -283,7 +284,7 @@ TEST(Decimal, PutIntWritesWhatToCharsWrites)
             for (std::int64_t Signed : {Near, -Near})
                 if (Signed >= std::numeric_limits<std::int32_t>::min() && Signed <= std::numeric_limits<std::int32_t>::max())
                     Values.push_back(static_cast<std::int32_t>(Signed));
-    for (std::int32_t V = -1000; V <= 1000; ++V) Values.push_back(V);
+    for (std::int32_t V = -99999; V <= 99999; ++V) Values.push_back(V);
     std::mt19937 Random(11);
     for (int I = 0; I < 200000; ++I) {
         auto Bits = static_cast<std::uint32_t>(Random()) >> (Random() % 32);
