@@ -32,9 +32,8 @@
 namespace graphs {
 
 // The search from S, a vertex of G, with the heap Q (RebuiltHeap, RepairedHeap, or either in a
-// HeapLookAhead), telling Watch
-// of every step. False, with nothing touched, when the heap's arrays cannot be had; afterwards
-// Q.Array() holds the vertices in reverse order of extraction.
+// HeapLookAhead), telling Watch of every step. False, with nothing touched, when the heap's
+// arrays cannot be had; afterwards Q.Array() holds the vertices in reverse order of extraction.
 template <typename Heap, typename Observer>
 bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
 {

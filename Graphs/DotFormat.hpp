@@ -7,8 +7,9 @@
 // edges are the edge statements' in file order, subgraphs included, an edge chain a -> b -> c
 // its edges in order, each edge in the direction it was written. An edge's weight is its weight
 // attribute (or the one --weight-attr names) or, where that is not given, a label that is a
-// number (blanks around either are passed over). A file holds one graph. cgraph's messages (syntax errors, and warnings such as a badly
-// delimited number, which would otherwise be read as a guess) end the read with their line.
+// number (blanks around either are passed over). A file holds one graph. cgraph's messages
+// (syntax errors, and warnings such as a badly delimited number, which would otherwise be read
+// as a guess) end the read with their line.
 #pragma once
 
 #include "LibraryFormat.hpp"

@@ -21,11 +21,12 @@
 
 namespace graphs {
 
-// Asks for the records at Q[1 .. SlotsAhead], and the first list nodes of Q[1 .. ListsAhead]
-// and the records of their first NeighboursAhead neighbours, as far as the live part reaches.
 inline constexpr std::int32_t SlotsAhead = 6;
 inline constexpr std::int32_t ListsAhead = 2;
 inline constexpr int NeighboursAhead = 4;
+
+// Asks for the records at Q[1 .. SlotsAhead], and the first list nodes of Q[1 .. ListsAhead]
+// and the records of their first NeighboursAhead neighbours, as far as the live part reaches.
 void HintNextTops(Vertex* const* Q);
 
 // Heap (RebuiltHeap or RepairedHeap) with the hints after each extraction.
