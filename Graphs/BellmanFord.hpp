@@ -19,11 +19,11 @@
 // Watching: the steps an observer is told of are in BellmanFordSteps.hpp.
 #pragma once
 
-#include "BellmanFordSteps.hpp"
+#include "watch/BellmanFordSteps.hpp"
 #include "ExactCycleSearch.hpp"
 #include "Graph.hpp"
-#include "Observer.hpp"
-#include "PassDistances.hpp"
+#include "watch/Observer.hpp"
+#include "speed/PassDistances.hpp"
 #include "PathSums.hpp"
 
 #include <cstddef>

@@ -20,12 +20,12 @@
 // Watching: the steps an observer is told of are in BreadthFirstSearchSteps.hpp.
 #pragma once
 
-#include "BreadthFirstSearchSteps.hpp"
-#include "Console.hpp"
+#include "watch/BreadthFirstSearchSteps.hpp"
+#include "console/Console.hpp"
 #include "Graph.hpp"
-#include "Observer.hpp"
+#include "watch/Observer.hpp"
 #include "Queue.hpp"
-#include "QueueLookAhead.hpp"
+#include "speed/QueueLookAhead.hpp"
 
 #include <cstdint>
 

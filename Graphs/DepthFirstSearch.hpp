@@ -16,9 +16,9 @@
 // Watching: the steps an observer is told of are in DepthFirstSearchSteps.hpp.
 #pragma once
 
-#include "DepthFirstSearchSteps.hpp"
+#include "watch/DepthFirstSearchSteps.hpp"
 #include "Graph.hpp"
-#include "Observer.hpp"
+#include "watch/Observer.hpp"
 
 #include <cstdint>
 #include <memory>

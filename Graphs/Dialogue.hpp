@@ -17,10 +17,10 @@
 // refuses it. The plain MakeGraph is the dialogue with NullObserver.
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "Graph.hpp"
-#include "ReadAhead.hpp"
-#include "Observer.hpp"
+#include "speed/ReadAhead.hpp"
+#include "watch/Observer.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -19,12 +19,12 @@
 // Watching: the steps an observer is told of are in DijkstraSteps.hpp.
 #pragma once
 
-#include "DijkstraSteps.hpp"
+#include "watch/DijkstraSteps.hpp"
 #include "Graph.hpp"
 #include "Heap.hpp"
-#include "HeapLookAhead.hpp"
-#include "HeapRepair.hpp"
-#include "Observer.hpp"
+#include "speed/HeapLookAhead.hpp"
+#include "speed/HeapRepair.hpp"
+#include "watch/Observer.hpp"
 #include "PathSums.hpp"
 
 #include <cstdint>

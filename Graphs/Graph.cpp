@@ -1,6 +1,6 @@
 #include "Graph.hpp"
 
-#include "GraphStorage.hpp"
+#include "storage/GraphStorage.hpp"
 
 #include <new>
 #include <stdexcept>

@@ -20,7 +20,7 @@
 // std::bad_alloc, which the dialogue turns into a message and no graph.
 #pragma once
 
-#include "RecordWindow.hpp"
+#include "storage/RecordWindow.hpp"
 
 #include <cstddef>
 #include <cstdint>

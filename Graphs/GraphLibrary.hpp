@@ -4,7 +4,7 @@
 // Time and Memory: each header says its own.
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "Dialogue.hpp"
 #include "Graph.hpp"
 #include "Listings.hpp"

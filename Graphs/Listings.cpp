@@ -1,7 +1,7 @@
 #include "Listings.hpp"
 
-#include "ListPrefetch.hpp"
-#include "NameTable.hpp"
+#include "speed/ListPrefetch.hpp"
+#include "speed/NameTable.hpp"
 
 #include <cstdint>
 #include <cstring>

@@ -15,7 +15,7 @@
 // saves a cache miss per neighbour listed. The bytes are the same either way.
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "Graph.hpp"
 
 namespace graphs {

@@ -2,17 +2,17 @@
 
 #include "BellmanFord.hpp"
 #include "BreadthFirstSearch.hpp"
-#include "CommandLine.hpp"
+#include "console/CommandLine.hpp"
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
-#include "DotLayout.hpp"
-#include "LineEnds.hpp"
+#include "watch/DotLayout.hpp"
+#include "console/LineEnds.hpp"
 #include "Listings.hpp"
-#include "Picture.hpp"
-#include "RunFiles.hpp"
-#include "RunWatchers.hpp"
-#include "Trace.hpp"
+#include "watch/Picture.hpp"
+#include "console/RunFiles.hpp"
+#include "watch/RunWatchers.hpp"
+#include "watch/Trace.hpp"
 
 #include <memory>
 #include <new>

@@ -29,10 +29,10 @@
 // header, and, where it shares standard output's file, before each prompt that follows a step.
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "Graph.hpp"
-#include "RunFiles.hpp"
-#include "WatchOptions.hpp"
+#include "console/RunFiles.hpp"
+#include "watch/WatchOptions.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -16,7 +16,7 @@
 // changes).
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "Graph.hpp"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // graphfeed: reads a graph file (an edge list, a DIMACS .gr file or a Matrix Market .mtx file)
 // and writes the answers of the graph dialogue for it, for piping into the other programs.
-#include "Console.hpp"
-#include "GraphFeed.hpp"
+#include "console/Console.hpp"
+#include "feed/GraphFeed.hpp"
 
 #include <string_view>
 #include <vector>

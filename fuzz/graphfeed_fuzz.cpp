@@ -25,7 +25,7 @@
 // No message of a library comes through raw: every line on the error stream is graphfeed's.
 // The file handed out a byte at a time must give the same run.
 #include "FuzzRun.hpp"
-#include "GraphFeed.hpp"
+#include "feed/GraphFeed.hpp"
 #include "Programs.hpp"
 
 #include <cctype>

@@ -1,5 +1,5 @@
 #include "BellmanFord.hpp"
-#include "NegativeCycle.hpp"
+#include "watch/NegativeCycle.hpp"
 #include "Certificates.hpp"
 #include "FailingAllocation.hpp"
 #include "ProcessTest.hpp"

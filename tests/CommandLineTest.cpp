@@ -1,6 +1,6 @@
 // The command line of every program: help, version, usage errors, FILE, quiet mode, and output
 // that cannot be written.
-#include "CommandLine.hpp"
+#include "console/CommandLine.hpp"
 #include "DotCheck.hpp"
 #include "Oracle.hpp"
 #include "ProcessTest.hpp"

@@ -1,5 +1,5 @@
 #include "DepthFirstSearch.hpp"
-#include "GraphStorage.hpp"
+#include "storage/GraphStorage.hpp"
 #include "ProcessTest.hpp"
 #include "TestGraphs.hpp"
 

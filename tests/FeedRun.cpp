@@ -1,6 +1,6 @@
 #include "FeedRun.hpp"
 
-#include "GraphFeed.hpp"
+#include "feed/GraphFeed.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -1,7 +1,7 @@
 // FeedRun: graphfeed run in-process on a text or a file, for the tests of its formats.
 #pragma once
 
-#include "ByteStreams.hpp"
+#include "console/ByteStreams.hpp"
 
 #include <cstddef>
 #include <cstdint>

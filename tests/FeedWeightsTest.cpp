@@ -1,5 +1,5 @@
 #include "FeedRun.hpp"
-#include "FeedWeights.hpp"
+#include "feed/FeedWeights.hpp"
 
 #include <gtest/gtest.h>
 

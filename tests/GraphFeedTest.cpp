@@ -1,5 +1,5 @@
 #include "FeedRun.hpp"
-#include "GraphFeed.hpp"
+#include "feed/GraphFeed.hpp"
 #include "ProcessTest.hpp"
 #include "Programs.hpp"
 

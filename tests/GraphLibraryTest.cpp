@@ -1,5 +1,5 @@
 #include "GraphLibrary.hpp"
-#include "GraphStorage.hpp"
+#include "storage/GraphStorage.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>

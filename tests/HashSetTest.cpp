@@ -1,4 +1,4 @@
-#include "HashSet.hpp"
+#include "storage/HashSet.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Heap.hpp"
 
 #include "FailingAllocation.hpp"
-#include "HeapRepair.hpp"
+#include "speed/HeapRepair.hpp"
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // Chromium is found on PATH (chromium, chromium-browser) or named by the CHROMIUM environment
 // setting; without it (or without dot) the test is skipped, saying so.
 #include "CaseFiles.hpp"
-#include "DotLayout.hpp"
+#include "watch/DotLayout.hpp"
 #include "Oracle.hpp"
 #include "Programs.hpp"
 #include "ScratchFolder.hpp"

@@ -3,9 +3,9 @@
 // holds its picture with the ids the script needs, its data and its script, and nothing from
 // elsewhere; and the ways a page is refused: no dot, a graph beyond a page, a dot that fails.
 #include "CaseFiles.hpp"
-#include "DotLayout.hpp"
+#include "watch/DotLayout.hpp"
 #include "Oracle.hpp"
-#include "PageData.hpp"
+#include "watch/PageData.hpp"
 #include "Programs.hpp"
 #include "ScratchFolder.hpp"
 

@@ -12,7 +12,7 @@
 #include "Dijkstra.hpp"
 #include "DotCheck.hpp"
 #include "Oracle.hpp"
-#include "Picture.hpp"
+#include "watch/Picture.hpp"
 #include "Programs.hpp"
 #include "TestGraphs.hpp"
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "Certificates.hpp"
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "DialogueModel.hpp"
 #include "ProgramForms.hpp"
 

@@ -1,5 +1,5 @@
-// PageReplay: the page's data (Graphs/PageData.hpp) replayed to the values of the vertices after
-// any number of steps, as the page's script replays it (Graphs/page/page-replay.js): the two must agree
+// PageReplay: the page's data (Graphs/watch/PageData.hpp) replayed to the values of the vertices after
+// any number of steps, as the page's script replays it (Graphs/watch/page/page-replay.js): the two must agree
 // on what each event does, and the checks hold both to the listing.
 // Time: in proportion to the steps replayed and the vertices.  Memory: the vertices' values.
 #pragma once

@@ -4,7 +4,7 @@
 // Time: in proportion to the trace.  Memory: one line at a time.
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "DialogueModel.hpp"
 #include "ProgramForms.hpp"
 

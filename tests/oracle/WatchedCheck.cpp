@@ -2,7 +2,7 @@
 
 #include "DialogueModel.hpp"
 #include "PageCheck.hpp"
-#include "PageData.hpp"
+#include "watch/PageData.hpp"
 #include "ListingReader.hpp"
 #include "PictureCheck.hpp"
 #include "TraceCheck.hpp"

@@ -7,7 +7,7 @@
 // Memory: the run's output and picture, the trace a line at a time.
 #pragma once
 
-#include "Console.hpp"
+#include "console/Console.hpp"
 #include "ProgramForms.hpp"
 #include "Programs.hpp"
 

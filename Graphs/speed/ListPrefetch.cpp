@@ -1,0 +1,16 @@
+#include "speed/ListPrefetch.hpp"
+
+#include "storage/GraphStorage.hpp"
+
+namespace graphs {
+
+void ListsAhead::Before(std::int32_t I) const
+{
+    constexpr int Runs = GraphStorage::ListRunsPrefetched;
+    for (int R = 0; R < Runs; ++R) {
+        std::int64_t J = std::int64_t{I} + (Runs - R) * Spacing;
+        if (J < G_.NoOfV) G_.Storage->PrefetchListRun(*G_.V[J], R);
+    }
+}
+
+} // namespace graphs

@@ -1,0 +1,133 @@
+#include "watch/PageData.hpp"
+
+#include <algorithm>
+#include <new>
+
+namespace graphs {
+
+void PageSteps::Write(const char* Data, std::size_t Size)
+{
+    if (Overflowed_ || Size > MaxPageStepBytes - Text_.size()) {
+        Overflowed_ = true;
+        return;
+    }
+    try {
+        Text_.append(Data, Size);
+    } catch (const std::bad_alloc&) {
+        Overflowed_ = true;
+    }
+}
+
+StartingValues TakeStartingValues(const Graph& G, bool Timed)
+{
+    StartingValues Start;
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        const Vertex& V = *G.V[I];
+        Start.D.push_back(Timed ? V.DFSd : V.D);
+        Start.F.push_back(V.DFSf);
+        Start.Color.push_back(V.Color);
+    }
+    return Start;
+}
+
+std::string PageRefusal(const Graph& G, const PageSteps& Steps)
+{
+    if (G.NoOfV > MaxPageVertices || G.E.size() > MaxPageEdges) {
+        return "\nNo page: a page shows at most " + std::to_string(MaxPageVertices) + " vertices and " + std::to_string(MaxPageEdges) +
+            " edges; this graph has " + std::to_string(G.NoOfV) + " and " + std::to_string(G.E.size()) + ".\n";
+    }
+    if (Steps.Overflowed())
+        return "\nNo page: the steps take more than " + std::to_string(MaxPageStepBytes >> 20) + " MiB, or more memory than there is.\n";
+    return {};
+}
+
+namespace {
+
+// Not inlined: a text inlined with its known length draws a false -Warray-bounds from GCC 12 out
+// of the block's copy for other lengths.
+[[gnu::noinline]] void Put(WriteBlock& Out, std::string_view Text)
+{
+    Out.Text(Text);
+}
+
+void Bool(WriteBlock& Out, bool Value)
+{
+    Put(Out, Value ? "true" : "false");
+}
+
+void Vertices(WriteBlock& Out, const Graph& G, bool Timed, const StartingValues& Start)
+{
+    Put(Out, ",\"vertices\":[");
+    for (std::int32_t I = 0; I < G.NoOfV; ++I) {
+        auto At = static_cast<std::size_t>(I);
+        Put(Out, I > 0 ? ",{\"v\":" : "{\"v\":");
+        Out.Int(I);
+        Put(Out, ",\"d\":");
+        Out.Int(Start.D[At]);
+        if (Timed) {
+            Put(Out, ",\"f\":");
+            Out.Int(Start.F[At]);
+        }
+        Put(Out, ",\"color\":\"");
+        Out.Char(Start.Color[At]);
+        Put(Out, "\"}");
+    }
+    Out.Char(']');
+}
+
+void Edges(WriteBlock& Out, const Graph& G)
+{
+    Put(Out, ",\"edges\":[");
+    for (std::size_t K = 0; K < G.E.size(); ++K) {
+        const Edge& E = *G.E[K];
+        Put(Out, K > 0 ? ",{\"edge\":" : "{\"edge\":");
+        Out.Int64(static_cast<std::int64_t>(K) + 1);
+        Put(Out, ",\"s\":");
+        Out.Int(E.S->V);
+        Put(Out, ",\"des\":");
+        Out.Int(E.Des->V);
+        Put(Out, ",\"w\":");
+        Out.Int(E.W);
+        Out.Char('}');
+    }
+    Out.Char(']');
+}
+
+// The JSON lines as the elements of an array.
+void Steps(WriteBlock& Out, std::string_view Lines)
+{
+    Put(Out, ",\"steps\":[");
+    bool First = true;
+    while (!Lines.empty()) {
+        std::size_t End = std::min(Lines.find('\n'), Lines.size());
+        if (!First) Out.Char(',');
+        Put(Out, Lines.substr(0, End));
+        First = false;
+        Lines.remove_prefix(std::min(End + 1, Lines.size()));
+    }
+    Out.Char(']');
+}
+
+} // namespace
+
+void WritePageData(WriteBlock& Out, std::string_view Name, const Graph& G, const Vertex* Source, bool Timed,
+    const StartingValues& Start, std::string_view Lines)
+{
+    Put(Out, "{\"program\":\"");
+    Put(Out, Name);
+    Put(Out, "\",\"directed\":");
+    Bool(Out, G.Dir != 0);
+    Put(Out, ",\"weighted\":");
+    Bool(Out, G.Wt != 0);
+    Put(Out, ",\"source\":");
+    if (Source != nullptr) Out.Int(Source->V);
+    else Put(Out, "null");
+    Put(Out, ",\"marker\":");
+    Out.Int(InfinityMarker);
+    Vertices(Out, G, Timed, Start);
+    Edges(Out, G);
+    Steps(Out, Lines);
+    Put(Out, "}");
+}
+
+} // namespace graphs
