@@ -50,9 +50,12 @@ std::int32_t BellmanFord(Graph& G, Vertex& S, Distances& D, Observer&& Watch)
         for (std::size_t K = 0; K < G.E.size(); ++K) {
             Edge* E = G.E[K];
             std::int32_t Old = D.Of(E->Des);
+            std::int32_t From = D.Of(E->S);
             if (Relax(D.Of(E->Des), D.Of(E->S), E->W)) {
                 Changed = true;
-                Watch(EdgeLowered{Pass, static_cast<std::int32_t>(K), G.NumberOf(E->S), G.NumberOf(E->Des), E->W, Old, D.Of(E->Des)});
+                Watch(EdgeLowered{Pass, static_cast<std::int32_t>(K), G.NumberOf(E->S), G.NumberOf(E->Des), E->W, From, Old, D.Of(E->Des)});
+            } else {
+                Watch(EdgeKept{Pass, static_cast<std::int32_t>(K), G.NumberOf(E->S), G.NumberOf(E->Des), E->W, From, Old});
             }
         }
         Watch(PassEnded{Pass, Changed});
@@ -82,12 +85,14 @@ template <typename Observer>
 std::int32_t CheckPass(const Graph& G, Observer&& Watch)
 {
     bool BelowRange = false;
+    Watch(CheckBegun{});
     for (std::size_t K = 0; K < G.E.size(); ++K) {
         const Edge* E = G.E[K];
         if (CanRelax(E->Des->D, E->S->D, E->W)) {
             Watch(CheckFoundEdge{static_cast<std::int32_t>(K)});
             return 1;
         }
+        Watch(CheckKept{static_cast<std::int32_t>(K)});
         BelowRange = BelowRange || SumBelowRange(*E);
     }
     Watch(CheckFoundNone{BelowRange});

@@ -49,15 +49,18 @@ void BFS(Console& Io, Graph& G, Vertex* S, Queue& Q, Observer&& Watch)
     Watch(SearchStarted{*S, Q.View()});
     while (IsEmptyQ() == 0) {
         Vertex* u = Q.Dequeue();
-        Watch(TakenFromQueue{*u});
+        Watch(TakenFromQueue{*u, Q.View()});
         for (AdjNode* Pt = u->Adj; Pt != nullptr; Pt = Pt->Next) {
             Vertex* V = Pt->V;
-            if (V->Color != 'W') continue;
+            if (V->Color != 'W') {
+                Watch(NeighbourSeen{*u, *V});
+                continue;
+            }
             V->Color = 'G';
             V->D = u->D + 1;
             V->P = u;
             Q.Enqueue(Io, V);
-            Watch(VertexReached{*u, *V});
+            Watch(VertexReached{*u, *V, Q.View()});
         }
         u->Color = 'B';
         Watch(StepFinished{*u, Q.View()});

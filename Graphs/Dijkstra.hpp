@@ -44,7 +44,7 @@ bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
     Watch(HeapBuilt{S, Q.View()});
     while (IsEmptyHeap() == 0) {
         Vertex* u = Q.ExtractMin();
-        Watch(TakenFromHeap{*u});
+        Watch(TakenFromHeap{*u, Q.View()});
         for (AdjNode* Pt = u->Adj; Pt != nullptr; Pt = Pt->Next) {
             Vertex* TempV = Pt->V;
             std::int32_t Old = TempV->D;

@@ -6,14 +6,19 @@
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
 #include "Dijkstra.hpp"
+#include "watch/ClockWatch.hpp"
 #include "watch/DotLayout.hpp"
+#include "watch/HeapWatch.hpp"
+#include "watch/LearnerTrace.hpp"
 #include "console/LineEnds.hpp"
 #include "Listings.hpp"
-#include "watch/Picture.hpp"
+#include "watch/QueueWatch.hpp"
+#include "watch/RelaxationWatch.hpp"
 #include "console/RunFiles.hpp"
 #include "watch/RunWatchers.hpp"
-#include "watch/Trace.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -25,21 +30,28 @@ namespace {
 
 constexpr std::string_view PathsHeader = "All data are as follows: \n";
 
-// Runs Go with the run's observers: its trace of type Steps when the run has a trace or a page,
-// and its picture when it has one; with neither, NullObserver, so that a plain run is the
-// algorithm alone. Either way the algorithm is the same code: an observer only observes.
-template <typename Steps, typename Search>
-auto WithObservers(ProgramRun& Run, Search&& Go)
+// The watch of type Watch for a run on G.
+template <typename Watch>
+std::unique_ptr<ProgramWatch> MakeWatch(StepWriter* Steps, const Graph& G)
 {
-    if (!Run.HasObservers()) return Go(NullObserver{});
-    std::optional<Steps> Trace;
-    if (Run.Steps != nullptr) Trace.emplace(*Run.Steps, Run.G);
-    return Go(ObserverPair<Steps, Picture>{Trace ? &*Trace : nullptr, Run.Drawing});
+    return std::make_unique<Watch>(Steps, G);
 }
 
+// Runs Go with the run's watch of type Watch when something watches it (the row's MakeWatch made
+// it), and with NullObserver when nothing does, so that a plain run is the algorithm alone.
+// Either way the algorithm is the same code: a watch only observes.
+template <typename Watch, typename Search>
+auto Watched(ProgramRun& Run, Search&& Go)
+{
+    if (Run.Watch == nullptr) return Go(NullObserver{});
+    return Go(static_cast<Watch&>(*Run.Watch));
+}
+
+// The algorithms as the programs run them: here the fast forms are chosen (the look-ahead heap
+// and queue, the passes' distances in an array); the algorithms take any form.
 Outcome RunDijkstra(ProgramRun& Run)
 {
-    bool Ran = WithObservers<HeapTrace>(Run, [&](auto Watch) {
+    bool Ran = Watched<HeapWatch>(Run, [&](auto&& Watch) {
         ProgramHeap Q;
         return Dijkstra(Run.G, *Run.Source, Q, Watch);
     });
@@ -48,14 +60,17 @@ Outcome RunDijkstra(ProgramRun& Run)
 
 Outcome RunBFS(ProgramRun& Run)
 {
-    WithObservers<QueueTrace>(Run, [&](auto Watch) { BFS(Run.Io, Run.G, Run.Source, Watch); });
+    Watched<QueueWatch>(Run, [&](auto&& Watch) {
+        LookAheadQueue Q;
+        BFS(Run.Io, Run.G, Run.Source, Q, Watch);
+    });
     return Outcome::Done;
 }
 
 Outcome RunBellmanFord(ProgramRun& Run)
 {
     try {
-        std::int32_t Check = WithObservers<RelaxationTrace>(Run, [&](auto Watch) {
+        std::int32_t Check = Watched<RelaxationWatch>(Run, [&](auto&& Watch) {
             DistanceArray D;
             return BellmanFord(Run.G, *Run.Source, D, Watch);
         });
@@ -67,7 +82,7 @@ Outcome RunBellmanFord(ProgramRun& Run)
 
 Outcome RunDFS(ProgramRun& Run)
 {
-    switch (WithObservers<ClockTrace>(Run, [&](auto Watch) { return DFS(Run.G, Watch); })) {
+    switch (Watched<ClockWatch>(Run, [&](auto&& Watch) { return DFS(Run.G, Watch); })) {
     case DFSResult::Done:
         return Outcome::Done;
     case DFSResult::TooManyVertices:
@@ -80,35 +95,73 @@ Outcome RunDFS(ProgramRun& Run)
 
 } // namespace
 
-const ProgramRow Netdump{"netdump",
-    "Reads a graph and lists it: every vertex with its neighbours, then every edge in the order "
-    "accepted.",
-    false, nullptr, PathsHeader, PrintBuilderGraph, {}, {}, PictureKind::Graph};
-const ProgramRow Heappaths{"heappaths",
-    "Shortest distances from a source vertex by Dijkstra's algorithm, taking the vertices from a "
-    "binary min-heap: every vertex is listed with its distance (2000000000 when the source does "
-    "not reach it), its colour and its weighted neighbours.",
-    true, RunDijkstra, PathsHeader, PrintGraphBFS, "\nOut of memory: the heap does not fit.\n", {},
-    PictureKind::HeapDistances};
-const ProgramRow Levelwalk{"levelwalk",
-    "Breadth-first search from a source vertex over a circular queue: every vertex is listed with "
-    "its depth (2000000000 when the source does not reach it) and its colour, then every edge.",
-    true, RunBFS, PathsHeader, PrintGraphData, {}, {}, PictureKind::Depths};
-const ProgramRow Relaxpaths{"relaxpaths",
-    "Shortest distances from a source vertex by Bellman-Ford over the edges, each only in its "
-    "entered direction: every vertex is listed with its distance (2000000000 when "
-    "unreached), or a cycle of negative total weight anywhere in the graph is reported instead.",
-    true, RunBellmanFord, PathsHeader, PrintGraphBFS,
-    "\nOut of memory: no room to check for a negative cycle.\n", {}, PictureKind::RelaxedDistances};
-const ProgramRow Timewalk{"timewalk",
-    "Depth-first search over the whole graph, new trees in index order: every vertex is listed "
-    "with its discovery time (the D line), its finish time (the F line) and its colour.",
-    false, RunDFS, "\nAll dataas follows: \n", PrintGraphDFS, "\nOut of memory: no room for the search.\n",
-    "\nToo many vertices: the search clock counts to 2147483647.\n", PictureKind::Times};
+const ProgramRow Netdump{
+    .Name = "netdump",
+    .Summary = "Reads a graph and lists it: every vertex with its neighbours, then every edge in the order accepted.",
+    .Header = PathsHeader,
+    .Print = PrintBuilderGraph,
+};
+const ProgramRow Heappaths{
+    .Name = "heappaths",
+    .Summary = "Shortest distances from a source vertex by Dijkstra's algorithm, taking the vertices from a "
+               "binary min-heap: every vertex is listed with its distance (2000000000 when the source does "
+               "not reach it), its colour and its weighted neighbours.",
+    .AsksSource = true,
+    .Algorithm = RunDijkstra,
+    .Header = PathsHeader,
+    .Print = PrintGraphBFS,
+    .OutOfMemory = "\nOut of memory: the heap does not fit.\n",
+    .MakeWatch = MakeWatch<HeapWatch>,
+};
+const ProgramRow Levelwalk{
+    .Name = "levelwalk",
+    .Summary = "Breadth-first search from a source vertex over a circular queue: every vertex is listed with "
+               "its depth (2000000000 when the source does not reach it) and its colour, then every edge.",
+    .AsksSource = true,
+    .Algorithm = RunBFS,
+    .Header = PathsHeader,
+    .Print = PrintGraphData,
+    .MakeWatch = MakeWatch<QueueWatch>,
+};
+const ProgramRow Relaxpaths{
+    .Name = "relaxpaths",
+    .Summary = "Shortest distances from a source vertex by Bellman-Ford over the edges, each only in its "
+               "entered direction: every vertex is listed with its distance (2000000000 when "
+               "unreached), or a cycle of negative total weight anywhere in the graph is reported instead.",
+    .AsksSource = true,
+    .Algorithm = RunBellmanFord,
+    .Header = PathsHeader,
+    .Print = PrintGraphBFS,
+    .OutOfMemory = "\nOut of memory: no room to check for a negative cycle.\n",
+    .OtherEnding = " or the negative-cycle report",
+    .MakeWatch = MakeWatch<RelaxationWatch>,
+};
+const ProgramRow Timewalk{
+    .Name = "timewalk",
+    .Summary = "Depth-first search over the whole graph, new trees in index order: every vertex is listed "
+               "with its discovery time (the D line), its finish time (the F line) and its colour.",
+    .Algorithm = RunDFS,
+    .Header = "\nAll dataas follows: \n",
+    .Print = PrintGraphDFS,
+    .OutOfMemory = "\nOut of memory: no room for the search.\n",
+    .TooManyVertices = "\nToo many vertices: the search clock counts to 2147483647.\n",
+    .MakeWatch = MakeWatch<ClockWatch>,
+};
+
+namespace {
+
+constexpr const ProgramRow* Table[] = {&Netdump, &Heappaths, &Levelwalk, &Relaxpaths, &Timewalk};
+
+} // namespace
+
+std::span<const ProgramRow* const> AllPrograms()
+{
+    return Table;
+}
 
 const ProgramRow* FindProgram(std::string_view Name)
 {
-    for (const ProgramRow* Row : {&Netdump, &Heappaths, &Levelwalk, &Relaxpaths, &Timewalk})
+    for (const ProgramRow* Row : Table)
         if (Row->Name == Name) return Row;
     return nullptr;
 }
@@ -132,7 +185,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
         break;
     case Outcome::NegativeCycle:
         Io.Message("\nNegative cycle in the graph!");
-        return Watchers.Finish(*G, 0);
+        return Watchers.Finish(*G, 0, true);
     case Outcome::OutOfMemory:
         Io.Message(Row.OutOfMemory);
         return 1;
@@ -143,7 +196,7 @@ int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options)
     if (Io.Trace() != nullptr) Io.Flush(); // the algorithm's steps before the listing
     Io.Text(Row.Header);
     Row.Print(Io, *G);
-    return Watchers.Finish(*G, 0);
+    return Watchers.Finish(*G, 0, false);
 }
 
 namespace {
@@ -151,6 +204,26 @@ namespace {
 void Say(ByteSink& Err, std::string_view Text)
 {
     Err.Write(Text.data(), Text.size());
+}
+
+// Everything the descriptor Fd holds, into Text: 0, or the reason it cannot be read (ENOMEM for
+// more than memory holds).
+int ReadWhole(int Fd, std::string& Text)
+{
+    char Block[1 << 16];
+    for (;;) {
+        ssize_t Got = ::read(Fd, Block, sizeof Block);
+        if (Got == 0) return 0;
+        if (Got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        try {
+            Text.append(Block, static_cast<std::size_t>(Got));
+        } catch (const std::bad_alloc&) {
+            return ENOMEM;
+        }
+    }
 }
 
 // The output files that the command line asks for, in the order given to RunFiles, each with
@@ -174,15 +247,23 @@ public:
     FdSink* Dot() { return Dot_ < Sinks_.size() ? &Sinks_[Dot_] : nullptr; }
     FdSink* Html() { return Html_ < Sinks_.size() ? &Sinks_[Html_] : nullptr; }
 
-    // Closes every file and reports, on a line of its own, each that could not be written whole
+    // Closes every file, putting each in its place when the run succeeded (Done) and every file
+    // was written whole, and reports, on a line of its own, each that could not be written whole
     // (what its sink could not write, else what closing it could not keep); true when one could not.
-    bool Report(RunFiles& Files, LineSink& Err, std::string_view Name)
+    bool Report(RunFiles& Files, LineSink& Err, std::string_view Name, bool Done)
     {
         bool Failed = false;
         for (std::size_t I = 0; I < Sinks_.size(); ++I) {
-            int Error = Sinks_[I].Error() != 0 ? Sinks_[I].Error() : Files.CloseOutput(I);
-            if (Error != 0) Err.WriteOnALine(WriteErrorLine(Name, Files_[I].Path, Error));
-            Failed = Failed || Error != 0;
+            if (Sinks_[I].Error() == 0) continue;
+            Err.WriteOnALine(WriteErrorLine(Name, Files_[I].Path, Sinks_[I].Error()));
+            Failed = true;
+        }
+        bool Keep = Done && !Failed;
+        for (std::size_t I = 0; I < Sinks_.size(); ++I) {
+            int Error = Files.CloseOutput(I, Keep);
+            if (Error == 0 || Sinks_[I].Error() != 0) continue;
+            Err.WriteOnALine(WriteErrorLine(Name, Files_[I].Path, Error));
+            Failed = true;
         }
         return Failed;
     }
@@ -233,11 +314,17 @@ int RunOnFiles(const ProgramRow& Row, const CommandLine& Line, RunFiles& Files, 
         Status = RunProgram(Row, *Run, Options);
         Run->Flush();
     }
+    // The verdict on a learner's trace, once the run has come to its end.
+    if (Options.Check != nullptr && Options.Check->Finished()) {
+        Io.Err().WriteOnALine(Options.Check->Report());
+        if (!Options.Check->Agrees()) Status = Status == 0 ? 1 : Status;
+    }
     bool Failed = Io.Out().Error() != 0;
     if (Failed) Io.Err().WriteOnALine(WriteErrorLine(Row.Name, "", Io.Out().Error()));
     // A trace on standard error that could not be written: only the status can say so.
     Failed = (Line.Trace && &TraceTo == &Io.Err() && Io.Err().Error() != 0) || Failed;
-    Failed = Outputs.Report(Files, Io.Err(), Row.Name) || Failed;
+    bool Done = !Failed && (Status == 0 || (Options.Check != nullptr && Options.Check->Finished()));
+    Failed = Outputs.Report(Files, Io.Err(), Row.Name, Done) || Failed;
     return Failed ? 1 : Status;
 }
 
@@ -270,9 +357,21 @@ int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, Byte
     // Every path is checked before any output is created or emptied (RunFiles.hpp).
     RunFiles Files(Row.Name, Fds);
     OutputFiles Outputs(Line);
-    if (std::string Problem = Files.Open(Line.InputPath, Outputs.Files()); !Problem.empty()) {
+    std::vector<ReadFile> Reads;
+    if (!Line.CheckPath.empty()) Reads.push_back({"the check file", Line.CheckPath});
+    if (std::string Problem = Files.Open(Line.InputPath, Outputs.Files(), Reads); !Problem.empty()) {
         Say(Err, Problem);
         return 2;
+    }
+    std::optional<LearnerTrace> Learner;
+    if (!Line.CheckPath.empty()) {
+        std::string Text;
+        if (int Error = ReadWhole(Files.ReadFd(0), Text); Error != 0) {
+            Say(Err, std::string(Row.Name) + ": " + Line.CheckPath + ": " + (Error == ENOMEM ? "too large to read" : std::strerror(Error)) + "\n");
+            return 2;
+        }
+        Learner.emplace(Line.CheckPath, Text);
+        Options.Check = &*Learner;
     }
     StandardStreams Io(In, Out, Err, Fds);
     return RunOnFiles(Row, Line, Files, Outputs, Io, Options);

@@ -13,14 +13,17 @@
 // algorithm that cannot run. relaxpaths' negative cycle is reported instead of the listing, with
 // status 0.
 //
-// Watching: with a trace (Console::Trace), the algorithm's steps are written to it as they happen
-// (Trace.hpp), as text or as JSON Lines (RunOptions::Format), and netdump, which has no
-// algorithm, traces its dialogue instead; with a picture (RunOptions::Dot), the final state is
-// written to it as a DOT graph after the listing, or after the negative-cycle report
-// (Picture.hpp); with a page (RunOptions::Page), the steps are gathered as well and the page is
-// written after the listing and the picture (PageWriter.hpp). A page that cannot be written is
-// reported with its reason after the listing, and the status is then 1. Without any of them the
-// algorithms run unwatched, exactly as they do without options.
+// Watching: each row names its watch (ProgramWatch.hpp: HeapWatch for heappaths, and so on), which
+// observes the algorithm, or netdump's dialogue. With a trace (Console::Trace), the steps are
+// written to it as they happen, as text or as JSON Lines (RunOptions::Format) between a first and
+// a last record (RunRecords.hpp); with a picture (RunOptions::Dot), the final state is written to
+// it as a DOT graph after the listing, or after the negative-cycle report (Picture.hpp); with a
+// page (RunOptions::Page), the steps are gathered as well and the page is written after the
+// listing and the picture (PageWriter.hpp); with a learner's trace (RunOptions::Check), every line
+// is compared with it (LearnerTrace.hpp) and the verdict follows the run on standard error, status
+// 1 when a line differs. A page that cannot be written is reported with its reason after the
+// listing, and the status is then 1. Without any of them the algorithms run unwatched, exactly as
+// they do without options.
 //
 // Output that cannot be written (standard output, the trace's, the picture's or the page's file) is
 // reported once on standard error at the end, "PROGRAM: write error: reason", on a line of its
@@ -36,6 +39,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,42 +55,46 @@ enum class Outcome {
     TooManyVertices, // the graph is beyond what the algorithm counts: the row's message, status 1
 };
 
+class LearnerTrace;
+class ProgramWatch;
+class StepWriter;
+
 // How a run goes beyond the dialogue and the listing.
 struct RunOptions {
     bool Quiet = false;                      // no prompts
     ByteSink* Dot = nullptr;                 // where the picture goes, if one is asked for
     TraceFormat Format = TraceFormat::Text;  // of the console's trace, if there is one
     PageOptions Page;                        // the page, if one is asked for
+    LearnerTrace* Check = nullptr;           // the learner's trace to compare, if there is one
+
+    // Whether anything watches the run.
+    bool Watched(const Console& Io) const { return Io.Trace() != nullptr || Dot != nullptr || Page.Sink != nullptr || Check != nullptr; }
 };
 
-class Picture;
-class StepWriter;
-enum class PictureKind;
-
 // What an algorithm is given: the console (with its trace, Io.Trace()), the graph, the source
-// (null without one), the options of the run and the picture to tell its steps (null without).
+// (null without one), the options of the run and the program's watch (null when nothing watches).
 struct ProgramRun {
     Console& Io;
     Graph& G;
     Vertex* Source;
     const RunOptions& Options;
-    StepWriter* Steps = nullptr; // where the lines of the trace go (null without a trace or page)
-    Picture* Drawing = nullptr;
-
-    // True when the run has a trace, a page or a picture to tell its steps.
-    bool HasObservers() const { return Steps != nullptr || Drawing != nullptr; }
+    ProgramWatch* Watch = nullptr;
 };
 
+// A program: its row of the table. A new program is its algorithm, its watch and one row.
 struct ProgramRow {
     std::string_view Name;
-    std::string_view Summary; // what the program computes, for --help
-    bool AsksSource;
-    Outcome (*Algorithm)(ProgramRun& Run); // null: nothing runs between the dialogue and the listing
-    std::string_view Header;               // the header line, line feed included
-    void (*Print)(Console& Io, const Graph& G);
-    std::string_view OutOfMemory;
-    std::string_view TooManyVertices;
-    PictureKind Drawn; // what the picture shows
+    std::string_view Summary{};                    // what the program computes, for --help
+    bool AsksSource = false;
+    Outcome (*Algorithm)(ProgramRun& Run) = nullptr; // null: nothing runs between the dialogue and the listing
+    std::string_view Header{};                     // the header line, line feed included
+    void (*Print)(Console& Io, const Graph& G) = nullptr;
+    std::string_view OutOfMemory{};                // the message when Algorithm runs out of memory
+    std::string_view TooManyVertices{};            // the message when the graph is beyond Algorithm
+    std::string_view OtherEnding{};                // for --help: what else ends a run with status 0
+    // The watch of a run on G whose lines go to Steps (null: the picture alone); null for netdump,
+    // whose watch (DialogueWatch) observes the dialogue.
+    std::unique_ptr<ProgramWatch> (*MakeWatch)(StepWriter* Steps, const Graph& G) = nullptr;
 };
 
 extern const ProgramRow Netdump;
@@ -94,7 +103,8 @@ extern const ProgramRow Levelwalk;
 extern const ProgramRow Relaxpaths;
 extern const ProgramRow Timewalk;
 
-// The program called Name; null for a name that is not one of the five.
+// Every program, in the order of the table; and the one called Name, null for none.
+std::span<const ProgramRow* const> AllPrograms();
 const ProgramRow* FindProgram(std::string_view Name);
 
 // The run of Row on the console, from the dialogue on; gives the exit status.

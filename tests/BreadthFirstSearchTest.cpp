@@ -69,6 +69,7 @@ struct QueueRecorder {
     void operator()(const TakenFromQueue& E) { Taken = &E.U; }
     void operator()(const StepFinished& E) { Keep(E.Queue); }
     void operator()(const VertexReached&) {}
+    void operator()(const NeighbourSeen&) {}
 };
 
 TEST(BFS, TheExampleStepByStep)

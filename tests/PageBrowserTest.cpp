@@ -1,7 +1,7 @@
 // The page in a real browser: Chromium, headless, opens the page of each bundled example, of a
 // negative cycle and of an undirected timewalk at several steps (#step=N), and the page it shows
 // must hold the step's number, the trace line of that step marked as the current one, and the
-// table of vertices that the steps so far give (PageReplay.hpp); at the last step, the listing's.
+// table of vertices that the steps so far give (PageScenes.hpp); at the last step, the listing's.
 // Chromium is found on PATH (chromium, chromium-browser) or named by the CHROMIUM environment
 // setting; without it (or without dot) the test is skipped, saying so.
 #include "CaseFiles.hpp"
@@ -132,7 +132,7 @@ TEST_P(BrowserPage, ShowsEachStepAsTheTraceAndTheReplayGiveIt)
         EXPECT_EQ(Between(Dom, "<span id=\"step\">", "</span>"), std::to_string(Step));
         std::string Current = Unescaped(Between(Between(Dom, "<li class=\"current\">", "</li>"), "\">", "</a>"));
         EXPECT_EQ(Current, Step == 0 ? "" : Lines[Step - 1]);
-        oracle::PageState State = oracle::ReplayPage(Parsed, Step);
+        oracle::PageState State = oracle::ApplyScenes(Parsed, Step);
         std::vector<std::vector<std::string>> Expected;
         for (std::size_t V = 0; V < State.D.size(); ++V) Expected.push_back(oracle::TableRow(std::string(P.Row->Name), State, V));
         EXPECT_EQ(TableRows(Dom), Expected);

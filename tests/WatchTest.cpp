@@ -12,7 +12,9 @@
 #include "Dijkstra.hpp"
 #include "DotCheck.hpp"
 #include "Oracle.hpp"
+#include "watch/HeapWatch.hpp"
 #include "watch/Picture.hpp"
+#include "watch/RelaxationWatch.hpp"
 #include "Programs.hpp"
 #include "TestGraphs.hpp"
 
@@ -155,14 +157,14 @@ RandomEdges RandomDirected(std::mt19937& Random, std::int32_t Most, std::int32_t
     return R;
 }
 
-// The picture of Run (a search over G watched by the picture), drawn.
-template <typename Search>
-std::string Drawn(const Graph& G, PictureKind Kind, Search&& Run)
+// The picture of Run (a search over G watched by the program's watch), drawn.
+template <typename Watch, typename Search>
+std::string Drawn(const Graph& G, Search&& Run)
 {
     StringSink Out;
-    Picture P(G, Kind, "test");
-    Run(P);
-    P.Write(Out);
+    Watch W(nullptr, G);
+    Run(W);
+    Picture(G, W, "test").Write(Out);
     return Out.Text;
 }
 
@@ -205,9 +207,8 @@ TEST(Picture, ShortestPathTreesAreTheEdgesThatLastLoweredEachDistance)
         auto G = BuildGraph(R.Count, R.Edges);
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(R.Count));
         bool Cycle = false;
-        std::string Dot = Heap ? Drawn(*G, PictureKind::HeapDistances, [&](Picture& P) { Dijkstra(*G, *G->V[Source], P); })
-                               : Drawn(*G, PictureKind::RelaxedDistances,
-                                     [&](Picture& P) { Cycle = BellmanFord(*G, *G->V[Source], P) == 1; });
+        std::string Dot = Heap ? Drawn<HeapWatch>(*G, [&](HeapWatch& W) { Dijkstra(*G, *G->V[Source], W); })
+                               : Drawn<RelaxationWatch>(*G, [&](RelaxationWatch& W) { Cycle = BellmanFord(*G, *G->V[Source], W) == 1; });
         All += Dot;
         if (Cycle) continue;
         auto Bold = DrawnInto(*G, Dot, "bold");

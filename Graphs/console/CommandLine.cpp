@@ -12,7 +12,7 @@ namespace graphs {
 
 namespace {
 
-enum LongOnly { VersionOption = 256, TraceOption, TraceFormatOption, DotOption, HtmlOption };
+enum LongOnly { VersionOption = 256, TraceOption, TraceFormatOption, DotOption, HtmlOption, CheckOption };
 
 constexpr option LongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -23,6 +23,7 @@ constexpr option LongOptions[] = {
     // Optional to getopt, so that "--dot FILE" is refused instead of taking FILE as the picture.
     {"dot", optional_argument, nullptr, DotOption},
     {"html", optional_argument, nullptr, HtmlOption},
+    {"check", optional_argument, nullptr, CheckOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -114,6 +115,10 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
             Line.HtmlPath = optarg != nullptr ? optarg : "";
             if (Line.HtmlPath.empty()) Fail(NeedsFile("--html"));
             break;
+        case CheckOption:
+            Line.CheckPath = optarg != nullptr ? optarg : "";
+            if (Line.CheckPath.empty()) Fail(NeedsFile("--check"));
+            break;
         case ':':
             Fail(Refusal(Argv.data(), optind - 1, optopt, true));
             break;
@@ -172,17 +177,19 @@ std::string UsageText(const ProgramRow& Row)
     Dialogue += " Answers are whole numbers separated by white space. A word, an edge with a vertex "
                 "out of range and an edge already entered are refused and asked again.";
     std::string Status = "Exit status: 0 after the listing";
-    Status += Row.Name == "relaxpaths" ? " or the negative-cycle report" : "";
+    Status += Row.OtherEnding;
     Status += "; 1 when the input ends before the dialogue is complete, ";
     Status += Row.AsksSource ? "the source index is out of range, " : "";
-    Status += "memory runs out, an output (the trace on standard error too) cannot be written whole "
-              "or the page cannot be made; 2 for a usage error, a FILE that cannot be read, a trace, "
-              "picture or page file that cannot be created or is refused, or --html without dot on PATH.";
-    std::string Files = "An output option takes its FILE only after '=': --dot=FILE, never --dot FILE. An "
-                        "existing trace, picture or page file is emptied when the run starts, as > empties "
-                        "it. An output that is the input, the file that standard output or standard error "
-                        "goes to, or another output's file is refused before any file is touched; a FIFO "
-                        "that no process reads is refused too.";
+    Status += "memory runs out, an output (the trace on standard error too) cannot be written whole, "
+              "the page cannot be made or the trace of --check differs; 2 for a usage error, a FILE or "
+              "check file that cannot be read, a trace, picture or page file that cannot be created or "
+              "is refused, or --html without dot on PATH.";
+    std::string Files = "An option takes its FILE only after '=': --dot=FILE, never --dot FILE. A trace, "
+                        "picture or page file is written beside its place and put there once it is whole: "
+                        "a run that ends with status 1 leaves the file as it was (a FIFO, a terminal or a "
+                        "device is written as the run goes). An output that is the input, the check file, "
+                        "the file that standard output or standard error goes to, or another output's file "
+                        "is refused before any file is touched; a FIFO that no process reads is refused too.";
     return "Usage: " + Name + " [OPTION]... [FILE]\n" + Wrapped(Row.Summary) + "\n" + Wrapped(Dialogue) +
         "\n"
         "Options:\n"
@@ -192,7 +199,10 @@ std::string UsageText(const ProgramRow& Row)
         "                      write the trace as text (the default) or as JSON Lines\n"
         "      --dot=FILE      write the final state as a Graphviz DOT graph to FILE\n"
         "      --html=FILE     write a page that steps through the run to FILE (it needs\n"
-        "                      Graphviz's dot on PATH)\n"
+        "                      Graphviz's dot on PATH); open it at FILE#quiz to predict\n"
+        "                      each step before it is shown\n"
+        "      --check=FILE    compare the trace written in FILE, line by line, with the\n"
+        "                      run's own and report the first line that differs\n"
         "  -h, --help          show this help and exit\n"
         "      --version       show the version and exit\n"
         "\n" +

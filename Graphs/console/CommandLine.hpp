@@ -7,6 +7,7 @@
 //   --trace-format=text|json   the trace as text lines (the default) or as JSON Lines
 //   --dot=FILE        the final state as a Graphviz DOT graph, to FILE
 //   --html=FILE       a page that steps through the run, to FILE (needs Graphviz's dot)
+//   --check=FILE      a learner's trace in FILE compared with the run's, line by line
 //   -h, --help        the usage text on standard output
 //   --version         the program's name and the suite's version
 //   FILE              the dialogue's answers, instead of standard input; '-' is standard input
@@ -34,6 +35,7 @@ struct CommandLine {
     bool JsonTrace = false;   // --trace-format=json
     std::string DotPath;      // empty: no picture
     std::string HtmlPath;     // empty: no page
+    std::string CheckPath;    // empty: no learner's trace to compare
     std::string InputPath;    // empty: standard input
     std::string Problem;      // a usage error, "PROGRAM: what is wrong"; empty when there is none
 };

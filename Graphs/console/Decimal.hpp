@@ -105,7 +105,12 @@ inline char* PutInt(char* P, std::int32_t V)
 }
 
 // Copies Text to P; the position after it. Texts of up to 32 bytes take two moves of 4, 8 or 16
-// bytes that overlap in the middle, without a call.
+// bytes that overlap in the middle, without a call. (Inlined with a literal of known length, GCC
+// 12 warns of the moves for the other lengths, which never run for it.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 inline char* PutText(char* P, std::string_view Text)
 {
     const char* From = Text.data();
@@ -134,6 +139,9 @@ inline char* PutText(char* P, std::string_view Text)
     }
     return P + Size;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // The numbers 0, 1, 2, ... each followed by a blank, as the dialogue numbers the vertices: the
 // digits before the last two are formatted once for every hundred numbers, the last two come

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,19 +129,80 @@ int OpenFifo(const std::string& Path)
     return Fd;
 }
 
+// Whether Path is written beside its place: a regular file or none yet, and not a name of the
+// process's own descriptors or devices.
+bool WrittenBeside(const std::string& Path)
+{
+    std::string Place = CreatedPath(Path);
+    for (std::string_view Special : {"/dev/", "/proc/"})
+        if (Path.starts_with(Special) || Place.starts_with(Special)) return false;
+    struct stat Info {};
+    if (::stat(Place.c_str(), &Info) != 0) return errno == ENOENT;
+    return S_ISREG(Info.st_mode);
+}
+
+// A new file beside Place, with the permissions the file there has, or those a new one gets.
+int OpenBeside(const std::string& Place, std::string& Beside)
+{
+    auto [Folder, Name] = Split(Place);
+    Beside = Folder + "/." + Name + ".XXXXXX";
+    int Fd = ::mkstemp(Beside.data());
+    if (Fd < 0) return -1;
+    ::fcntl(Fd, F_SETFD, FD_CLOEXEC);
+    if (Fd <= STDERR_FILENO) {
+        int Above = ::fcntl(Fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        ::close(Fd);
+        Fd = Above;
+        if (Fd < 0) {
+            int Error = errno;
+            ::unlink(Beside.c_str());
+            errno = Error;
+            return -1;
+        }
+    }
+    struct stat Info {};
+    mode_t Mode = 0;
+    if (::stat(Place.c_str(), &Info) == 0) {
+        Mode = Info.st_mode & 07777;
+    } else {
+        mode_t Mask = ::umask(0);
+        ::umask(Mask);
+        Mode = 0666 & ~Mask;
+    }
+    ::fchmod(Fd, Mode);
+    return Fd;
+}
+
 } // namespace
 
 RunFiles::~RunFiles()
 {
     if (InputFd_ >= 0) ::close(InputFd_);
-    for (int Fd : OutputFds_)
+    for (int Fd : ReadFds_)
         if (Fd >= 0) ::close(Fd);
+    for (std::size_t I = 0; I < Outputs_.size(); ++I) CloseOutput(I, false);
 }
 
-std::string RunFiles::Open(const std::string& InputPath, const std::vector<OutputFile>& Outputs)
+std::string RunFiles::Open(const std::string& InputPath, const std::vector<OutputFile>& Outputs, const std::vector<ReadFile>& Reads)
 {
     std::string Problem = Refusal(InputPath, Outputs);
-    return Problem.empty() ? OpenAll(InputPath, Outputs) : Problem;
+    for (std::size_t I = 0; I < Reads.size() && Problem.empty(); ++I) {
+        const std::string& Path = Reads[I].Path;
+        struct stat Info {};
+        if (::stat(Path.c_str(), &Info) != 0) Problem = std::string(Program_) + ": " + Path + ": " + std::strerror(errno) + "\n";
+        else if (S_ISDIR(Info.st_mode)) Problem = std::string(Program_) + ": " + Path + ": " + std::strerror(EISDIR) + "\n";
+        for (const OutputFile& O : Outputs) {
+            Examined E = Examine(O.Path);
+            if (Problem.empty() && Same(E.Id, IdOf(Info)))
+                Problem = std::string(Program_) + ": " + std::string(O.Role) + " '" + O.Path + "' is also " + std::string(Reads[I].Role) + "\n";
+        }
+    }
+    if (!Problem.empty()) return Problem;
+    for (const ReadFile& R : Reads) {
+        ReadFds_.push_back(OpenAbove(R.Path, O_RDONLY));
+        if (ReadFds_.back() < 0) return std::string(Program_) + ": " + R.Path + ": " + std::strerror(errno) + "\n";
+    }
+    return OpenAll(InputPath, Outputs);
 }
 
 std::string RunFiles::Refusal(const std::string& InputPath, const std::vector<OutputFile>& Outputs) const
@@ -182,13 +244,21 @@ std::string RunFiles::OpenAll(const std::string& InputPath, const std::vector<Ou
     }
     // The FIFOs first: opening one empties nothing, so that a FIFO without a reader is found
     // before any file is emptied.
-    OutputFds_.assign(Outputs.size(), -1);
+    Outputs_.assign(Outputs.size(), Opened{});
     for (bool Fifos : {true, false}) {
         for (std::size_t I = 0; I < Outputs.size(); ++I) {
             const std::string& Path = Outputs[I].Path;
             if (IsFifo(Path) != Fifos) continue;
-            OutputFds_[I] = Fifos ? OpenFifo(Path) : OpenAbove(Path, O_WRONLY | O_CREAT | O_TRUNC);
-            if (OutputFds_[I] >= 0) continue;
+            Opened& Out = Outputs_[I];
+            if (Fifos) {
+                Out.Fd = OpenFifo(Path);
+            } else if (WrittenBeside(Path)) {
+                Out.Place = CreatedPath(Path);
+                Out.Fd = OpenBeside(Out.Place, Out.Beside);
+            } else {
+                Out.Fd = OpenAbove(Path, O_WRONLY | O_CREAT | O_TRUNC);
+            }
+            if (Out.Fd >= 0) continue;
             if (!Fifos) return Say("cannot create '" + Path + "': " + std::strerror(errno));
             if (errno == ENXIO) return Say("cannot write to '" + Path + "': no reader");
             return Say("cannot open '" + Path + "': " + std::strerror(errno));
@@ -197,11 +267,17 @@ std::string RunFiles::OpenAll(const std::string& InputPath, const std::vector<Ou
     return {};
 }
 
-int RunFiles::CloseOutput(std::size_t I)
+int RunFiles::CloseOutput(std::size_t I, bool Keep)
 {
-    int Fd = OutputFds_[I];
-    OutputFds_[I] = -1;
-    return Fd >= 0 && ::close(Fd) != 0 ? errno : 0;
+    Opened& Out = Outputs_[I];
+    int Fd = Out.Fd;
+    Out.Fd = -1;
+    int Error = Fd >= 0 && ::close(Fd) != 0 ? errno : 0;
+    if (Out.Beside.empty()) return Error;
+    if (Keep && Error == 0 && ::rename(Out.Beside.c_str(), Out.Place.c_str()) != 0) Error = errno;
+    if (!Keep || Error != 0) ::unlink(Out.Beside.c_str());
+    Out.Beside.clear();
+    return Error;
 }
 
 std::string WriteErrorLine(std::string_view Program, std::string_view Path, int Error)

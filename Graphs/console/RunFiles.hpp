@@ -14,10 +14,17 @@
 //   to be created by its folder's and its name;
 // - each output must be one that can be created: an existing one writable and not a folder, a
 //   new one's folder there and writable.
-// Then the input is opened, then every FIFO among the outputs (without waiting: a FIFO that no
-// process reads is reported, not waited for), then every other output, created or emptied as
-// the shell's > does. A descriptor of the run's own never takes the number of a closed standard
-// stream (0, 1 or 2), so that the stream's bytes cannot go into it.
+// The run may read other files whole (a learner's trace): these are checked as the input is, and
+// no output may be one of them either.
+// Then the inputs are opened, then every FIFO among the outputs (without waiting: a FIFO that no
+// process reads is reported, not waited for), then every other output. An output that is a
+// regular file, or none yet, is written beside its place, in a new file of the same folder
+// (".NAME.XXXXXX"), and put in its place by Commit once the run has written it whole, so that a
+// run that fails (Discard, or no Commit) leaves the file as it was before the run; it takes the
+// old file's permissions, or those a new file would have. Any other output (a FIFO, a terminal, a
+// device, a path under /dev or /proc) is written as the run goes. A descriptor of the run's own
+// never takes the number of a closed standard stream (0, 1 or 2), so that the stream's bytes
+// cannot go into it.
 #pragma once
 
 #include <cstddef>
@@ -35,11 +42,13 @@ struct StandardFds {
     int Err = -1;
 };
 
-// An output of the run: the name its messages give it ("the trace's file") and its path.
+// A file of the run beside the input: the name its messages give it ("the trace's file") and its
+// path.
 struct OutputFile {
     std::string_view Role;
     std::string Path;
 };
+using ReadFile = OutputFile;
 
 class RunFiles {
 public:
@@ -51,23 +60,35 @@ public:
     // Checks the input (InputPath; empty: standard input) and the outputs as above, then opens
     // them. Gives the message ("PROGRAM: what is wrong\n") when one is refused or cannot be
     // opened, for the exit status 2; empty when all are open.
-    std::string Open(const std::string& InputPath, const std::vector<OutputFile>& Outputs);
+    // Reads are the other files read whole.
+    std::string Open(const std::string& InputPath, const std::vector<OutputFile>& Outputs, const std::vector<ReadFile>& Reads = {});
 
-    // The input FILE's descriptor, -1 without one; output I's descriptor, in the order given.
+    // The input FILE's descriptor, -1 without one; output I's and read file I's descriptors, in
+    // the order given.
     int InputFd() const { return InputFd_; }
-    int OutputFd(std::size_t I) const { return OutputFds_[I]; }
+    int OutputFd(std::size_t I) const { return Outputs_[I].Fd; }
+    int ReadFd(std::size_t I) const { return ReadFds_[I]; }
 
-    // Closes output I: 0, or the reason its bytes may not all have been kept.
-    int CloseOutput(std::size_t I);
+    // Closes output I and, when Keep, puts it in its place: 0, or the reason its bytes may not
+    // all have been kept. Without Keep a file written beside its place is removed, and the file
+    // there stays as it was.
+    int CloseOutput(std::size_t I, bool Keep = true);
 
 private:
     std::string Refusal(const std::string& InputPath, const std::vector<OutputFile>& Outputs) const;
     std::string OpenAll(const std::string& InputPath, const std::vector<OutputFile>& Outputs);
 
+    struct Opened {
+        int Fd = -1;
+        std::string Beside; // the file written beside its place; empty: written in place
+        std::string Place;  // where it goes
+    };
+
     std::string_view Program_;
     StandardFds Fds_;
     int InputFd_ = -1;
-    std::vector<int> OutputFds_;
+    std::vector<Opened> Outputs_;
+    std::vector<int> ReadFds_;
 };
 
 // The line that reports output that could not be written: "PROGRAM: write error: reason\n" for

@@ -3,9 +3,10 @@
 // someone watches.
 //
 // The order: SearchStarted once the source is queued (or refused, with a null array); then, for
-// every vertex taken from the queue, TakenFromQueue, one VertexReached for each white neighbour,
-// in list order, once it is grey with its D and P and queued, and StepFinished once the vertex is
-// 'B'. The queue's view (Queue.hpp) is the queue as it then stands.
+// every vertex taken from the queue, TakenFromQueue once it has left the queue, for each node of
+// its list in order VertexReached (a white neighbour, once it is grey with its D and P and
+// queued) or NeighbourSeen (one already reached), and StepFinished once the vertex is 'B'. The
+// queue's view (Queue.hpp) is the queue as it then stands.
 #pragma once
 
 #include "Graph.hpp"
@@ -18,12 +19,21 @@ struct SearchStarted {
     QueueView Queue;
 };
 
+// U has just left the queue's front; Queue is what is left.
 struct TakenFromQueue {
     const Vertex& U;
+    QueueView Queue;
 };
 
 // V, a white neighbour of U, is now grey with depth V.D and predecessor U, at the queue's rear.
 struct VertexReached {
+    const Vertex& U;
+    const Vertex& V;
+    QueueView Queue;
+};
+
+// V, a neighbour of U, was reached before (grey or black): nothing changes.
+struct NeighbourSeen {
     const Vertex& U;
     const Vertex& V;
 };

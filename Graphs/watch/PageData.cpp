@@ -18,7 +18,7 @@ void PageSteps::Write(const char* Data, std::size_t Size)
     }
 }
 
-StartingValues TakeStartingValues(const Graph& G, bool Timed)
+StartingValues TakeStartingValues(const Graph& G, const ProgramWatch& Watch, bool Timed)
 {
     StartingValues Start;
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
@@ -26,6 +26,7 @@ StartingValues TakeStartingValues(const Graph& G, bool Timed)
         Start.D.push_back(Timed ? V.DFSd : V.D);
         Start.F.push_back(V.DFSf);
         Start.Color.push_back(V.Color);
+        Start.Shown.push_back(Watch.ShownAtStart(V));
     }
     return Start;
 }
@@ -50,12 +51,12 @@ namespace {
     Out.Text(Text);
 }
 
-void Bool(WriteBlock& Out, bool Value)
+void PutBool(WriteBlock& Out, bool Value)
 {
     Put(Out, Value ? "true" : "false");
 }
 
-void Vertices(WriteBlock& Out, const Graph& G, bool Timed, const StartingValues& Start)
+void Vertices(WriteBlock& Out, const Graph& G, const StartingValues& Start)
 {
     Put(Out, ",\"vertices\":[");
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
@@ -64,18 +65,20 @@ void Vertices(WriteBlock& Out, const Graph& G, bool Timed, const StartingValues&
         Out.Int(I);
         Put(Out, ",\"d\":");
         Out.Int(Start.D[At]);
-        if (Timed) {
-            Put(Out, ",\"f\":");
-            Out.Int(Start.F[At]);
-        }
+        Put(Out, ",\"shown\":");
+        Put(Out, JsonString(Start.Shown[At]));
+        Put(Out, ",\"f\":");
+        Out.Int(Start.F[At]);
+        Put(Out, ",\"fshown\":");
+        Put(Out, JsonString(std::to_string(Start.F[At])));
         Put(Out, ",\"color\":\"");
         Out.Char(Start.Color[At]);
-        Put(Out, "\"}");
+        Put(Out, "\",\"out\":false}");
     }
     Out.Char(']');
 }
 
-void Edges(WriteBlock& Out, const Graph& G)
+void Edges(WriteBlock& Out, const Graph& G, std::string_view Look)
 {
     Put(Out, ",\"edges\":[");
     for (std::size_t K = 0; K < G.E.size(); ++K) {
@@ -88,12 +91,14 @@ void Edges(WriteBlock& Out, const Graph& G)
         Out.Int(E.Des->V);
         Put(Out, ",\"w\":");
         Out.Int(E.W);
+        Put(Out, ",\"look\":");
+        Put(Out, JsonString(Look));
         Out.Char('}');
     }
     Out.Char(']');
 }
 
-// The JSON lines as the elements of an array.
+// The lines of a JSON Lines text as the elements of an array.
 void Steps(WriteBlock& Out, std::string_view Lines)
 {
     Put(Out, ",\"steps\":[");
@@ -108,25 +113,47 @@ void Steps(WriteBlock& Out, std::string_view Lines)
     Out.Char(']');
 }
 
+// A list of texts as a JSON array under Key.
+void Texts(WriteBlock& Out, std::string_view Key, std::span<const std::string_view> Texts)
+{
+    Put(Out, ",\"");
+    Put(Out, Key);
+    Put(Out, "\":[");
+    for (std::size_t I = 0; I < Texts.size(); ++I) {
+        if (I > 0) Out.Char(',');
+        Put(Out, JsonString(Texts[I]));
+    }
+    Out.Char(']');
+}
+
 } // namespace
 
-void WritePageData(WriteBlock& Out, std::string_view Name, const Graph& G, const Vertex* Source, bool Timed,
-    const StartingValues& Start, std::string_view Lines)
+void WritePageData(WriteBlock& Out, std::string_view Name, const Graph& G, const ProgramWatch& Watch, const StartingValues& Start,
+    std::string_view Scenes)
 {
+    PageShape Shape = Watch.Shape();
     Put(Out, "{\"program\":\"");
     Put(Out, Name);
-    Put(Out, "\",\"directed\":");
-    Bool(Out, G.Dir != 0);
+    Put(Out, "\",\"version\":\"" GRAPHS_VERSION "\",\"directed\":");
+    PutBool(Out, G.Dir != 0);
     Put(Out, ",\"weighted\":");
-    Bool(Out, G.Wt != 0);
+    PutBool(Out, G.Wt != 0);
     Put(Out, ",\"source\":");
-    if (Source != nullptr) Out.Int(Source->V);
+    if (Watch.Source() != nullptr) Out.Int(Watch.Source()->V);
     else Put(Out, "null");
     Put(Out, ",\"marker\":");
     Out.Int(InfinityMarker);
-    Vertices(Out, G, Timed, Start);
-    Edges(Out, G);
-    Steps(Out, Lines);
+    Put(Out, ",\"summary\":");
+    Put(Out, JsonString(Shape.Summary));
+    Texts(Out, "pseudocode", Shape.Pseudocode);
+    Put(Out, ",\"structure\":");
+    Put(Out, JsonString(Shape.Structure));
+    Texts(Out, "columns", Shape.Columns);
+    Put(Out, ",\"slots\":");
+    Out.Int(G.NoOfV);
+    Vertices(Out, G, Start);
+    Edges(Out, G, Watch.LookAtStart());
+    Steps(Out, Scenes);
     Put(Out, "}");
 }
 

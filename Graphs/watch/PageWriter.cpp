@@ -18,18 +18,16 @@ PageWriter::PageWriter(const PageOptions& Options)
 {
 }
 
-void PageWriter::Begin(const Graph& G, const Vertex* Source, bool Timed)
+void PageWriter::Begin(const Graph& G, const ProgramWatch& Watch, bool Timed)
 {
-    Source_ = Source;
-    Timed_ = Timed;
     if (!PageRefusal(G, Gathered_).empty()) {
         Keeping_ = false;
         return;
     }
-    Start_ = TakeStartingValues(G, Timed);
+    Start_ = TakeStartingValues(G, Watch, Timed);
 }
 
-std::string PageWriter::Finish(std::string_view Name, const Graph& G, const Picture& Drawing)
+std::string PageWriter::Finish(std::string_view Name, const Graph& G, const ProgramWatch& Watch, const Picture& Drawing)
 {
     Block_->Flush();
     TextBlock_->Flush();
@@ -37,14 +35,14 @@ std::string PageWriter::Finish(std::string_view Name, const Graph& G, const Pict
     StringSink Data;
     {
         auto Out = std::make_unique<WriteBlock>(Data);
-        WritePageData(*Out, Name, G, Source_, Timed_, Start_, Gathered_.Text());
+        WritePageData(*Out, Name, G, Watch, Start_, Gathered_.Text());
     }
     if (Options_.DataOnly) {
         Options_.Sink->Write(Data.Text.data(), Data.Text.size());
         return {};
     }
     StringSink Dot;
-    Drawing.Write(Dot);
+    Drawing.Write(Dot, true);
     Layout Laid = RunDot(Options_.DotPath, Dot.Text, G.E.size() > QuickLayoutEdges);
     if (!Laid.Done) return "\nNo page: " + Laid.Problem + "\n";
     auto Out = std::make_unique<WriteBlock>(*Options_.Sink);

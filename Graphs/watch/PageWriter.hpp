@@ -4,10 +4,11 @@
 // Time: that of the steps, of dot's layout and of the page's bytes.  Memory: the steps (at most
 // MaxPageStepBytes), the DOT text, the SVG and the page, all in memory until the page is written.
 //
-// The page (HtmlPage.hpp) holds the picture that dot lays out from the run's DOT graph at its
-// final state (Picture.hpp), every vertex and edge with its id, and the page's data (PageData.hpp),
-// which its script replays to show any step. With DataOnly the sink takes the data alone and dot
-// is not run: what the checks replay without a layout.
+// The page (HtmlPage.hpp) holds the picture that dot lays out from the run's page picture
+// (Picture.hpp: the graph with room in every label for the values the steps show), every vertex
+// and edge with its id, and the page's data (PageData.hpp), whose scenes its script applies to
+// show any step. With DataOnly the sink takes the data alone and dot is not run: what the checks
+// read without a layout.
 #pragma once
 
 #include "console/ByteStreams.hpp"
@@ -29,18 +30,19 @@ public:
     // Throws std::bad_alloc when its block cannot be had.
     explicit PageWriter(const PageOptions& Options);
 
-    // The blocks that take the page's copies of the steps (StepLines.hpp), as JSON and as text;
+    // The blocks that take the steps' scenes (Scene.hpp) and their text lines (StepLines.hpp);
     // null once the graph is known to be beyond a page (Begin).
-    WriteBlock* Steps() { return Keeping_ ? Block_.get() : nullptr; }
+    WriteBlock* Scenes() { return Keeping_ ? Block_.get() : nullptr; }
     WriteBlock* Lines() { return Keeping_ ? TextBlock_.get() : nullptr; }
 
-    // After the dialogue (and the source), before the algorithm: the vertices' starting values;
-    // beyond the page's limits nothing more is kept.
-    void Begin(const Graph& G, const Vertex* Source, bool Timed);
+    // After the dialogue (and the source), before the algorithm: the vertices' starting values as
+    // Watch shows them; beyond the page's limits nothing more is kept.
+    void Begin(const Graph& G, const ProgramWatch& Watch, bool Timed);
 
-    // After the listing (or the negative-cycle report): writes the page of Name's run on G with
-    // its picture Drawing. Empty when the page is written, else the message saying why it is not.
-    std::string Finish(std::string_view Name, const Graph& G, const Picture& Drawing);
+    // After the listing (or the negative-cycle report): writes the page of Name's run on G as
+    // Watch shows it, with its picture Drawing. Empty when the page is written, else the message
+    // saying why it is not.
+    std::string Finish(std::string_view Name, const Graph& G, const ProgramWatch& Watch, const Picture& Drawing);
 
 private:
     PageOptions Options_;
@@ -49,8 +51,6 @@ private:
     std::unique_ptr<WriteBlock> Block_;
     std::unique_ptr<WriteBlock> TextBlock_;
     bool Keeping_ = true;
-    bool Timed_ = false;
-    const Vertex* Source_ = nullptr;
     StartingValues Start_;
 };
 

@@ -1,13 +1,11 @@
-// Picture: the final state of a run as a Graphviz DOT graph, written after the listing.
+// Picture: the final state of a run as a Graphviz DOT graph, written after the listing, and the
+// page's picture, which the page's steps then colour.
 //
 // Time: Write takes time in proportion to the vertices and edges (and E log E for the opposite
-// edges).  Memory: 5 bytes a vertex for heappaths' and relaxpaths' pictures.
+// edges).  Memory: none of its own: what the picture shows beyond the records, the program's
+// watch keeps (ProgramWatch.hpp).
 //
-// A Picture is the observer (Observer.hpp) of one run and keeps only what the records do not:
-// for heappaths the vertex from which each distance was last lowered and whether that distance
-// comes from the source, for relaxpaths the edge by which it was last lowered, whether it comes
-// from the source, and the negative cycle (RelaxationRecord). The records themselves stay
-// untouched, so the listing never shows any of it. Write then draws:
+// The records themselves stay untouched, so the listing never shows any of it. Write draws:
 //
 // - "digraph" for a directed graph, "graph" for an undirected one; a legend (the graph's label)
 //   saying what the lines and fills mean; the vertices in index order as "V%d" with id "v%d",
@@ -17,87 +15,44 @@
 // - each vertex labelled with its number and its result (D; for timewalk D and F; the unreached
 //   marker 2000000000 as ∞), filled by its colour: 'W' white, 'G' light grey, 'B' dark grey with
 //   white text; the source, where there is one, with a double outline; a vertex the source has
-//   not reached (heappaths and relaxpaths: whose distance does not come from the source;
-//   levelwalk: still white) with a dashed outline;
-// - the tree bold (penwidth 3), an undirected tree edge with an arrow to the child: levelwalk's
-//   and timewalk's from P; heappaths' and relaxpaths' the edge by which each vertex's final D was
-//   last lowered from the source (a lowering from the marker is grey, never bold); relaxpaths'
-//   negative cycle red; timewalk's other edges by their class: back dashed, forward dotted, cross
-//   grey (found from the times: an edge leads back to an ancestor when its head's span holds its
-//   tail's, forward to a descendant when its tail's span holds its head's, across otherwise); all
-//   other edges plain.
+//   not reached with a dashed outline;
+// - each edge as the program's watch draws it: the tree bold (penwidth 3), an undirected tree
+//   edge with an arrow to the child, a lowering from the marker grey, back edges dashed, forward
+//   ones dotted, cross ones grey, the negative cycle red; all other edges plain.
+//
+// The page's picture (ForPage) is the same graph laid out for the page: the vertices and edges
+// plain but for the source's double outline, no legend (the page says it) and no arrow on an
+// undirected edge, each label with room for the widest value a step shows: the page's steps
+// then colour it, so that nothing in it shows what a later step decides.
 //
 // The text renders as it is: dot -Tsvg FILE > picture.svg, and the SVG keeps the ids.
 #pragma once
 
-#include "BellmanFord.hpp"
-#include "watch/NegativeCycle.hpp"
-#include "BreadthFirstSearch.hpp"
 #include "console/Console.hpp"
-#include "Dijkstra.hpp"
 #include "Graph.hpp"
+#include "watch/ProgramWatch.hpp"
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace graphs {
 
-// What a picture shows beside the graph, by program.
-enum class PictureKind {
-    Graph,            // netdump: the graph alone
-    HeapDistances,    // heappaths: D, the last lowering of each vertex in bold
-    Depths,           // levelwalk: D, the tree of P in bold
-    RelaxedDistances, // relaxpaths: D, the last lowering of each vertex in bold, the cycle in red
-    Times,            // timewalk: D and F, the forest of P in bold, the other edges by class
-};
-
 class Picture {
 public:
-    // The picture of G, drawn as Kind under the graph name Name. Throws std::bad_alloc when its
-    // arrays cannot be had.
-    Picture(const Graph& G, PictureKind Kind, std::string_view Name);
+    // The picture of G as Watch draws it, under the graph name Name.
+    Picture(const Graph& G, const ProgramWatch& Watch, std::string_view Name) : G_(G), Watch_(Watch), Name_(Name) {}
 
-    void operator()(const HeapBuilt& E);
-    void operator()(const DistanceLowered& E);
-    void operator()(const SearchStarted& E) { Source_ = &E.Source; }
-    void operator()(const RelaxationStarted& E)
-    {
-        Source_ = &E.Source;
-        if (Relaxed_) (*Relaxed_)(E);
-    }
-    // Every other event: relaxpaths' record takes those it keeps, and ignores the rest.
-    template <typename Event>
-    void operator()(const Event& E)
-    {
-        if (Relaxed_) (*Relaxed_)(E);
-    }
-
-    // Writes the DOT graph of the records as they now stand to Sink. Throws std::bad_alloc when
-    // its block cannot be had.
-    void Write(ByteSink& Sink) const;
+    // Writes the DOT graph of the records as they now stand (or of the page's picture) to Sink.
+    // Throws std::bad_alloc when its block cannot be had.
+    void Write(ByteSink& Sink, bool ForPage = false) const;
 
 private:
-    enum class Stroke { Plain, Tree, Back, Forward, Cross, FromMarker };
-    struct EdgeLook {
-        Stroke How = Stroke::Plain;
-        bool TowardsTail = false; // undirected tree edge whose child is its first vertex
-    };
-
-    bool Unreached(const Vertex& V) const;
-    EdgeLook LookOf(std::size_t K) const;
     void WriteLegend(WriteBlock& Out, bool Cycle) const;
-    void WriteVertex(WriteBlock& Out, const Vertex& V) const;
-    void WriteEdge(WriteBlock& Out, std::size_t K, bool Red, int Apart) const;
+    void WriteVertex(WriteBlock& Out, const Vertex& V, bool ForPage) const;
+    void WriteEdge(WriteBlock& Out, std::size_t K, bool Red, int Apart, bool ForPage) const;
 
     const Graph& G_;
-    PictureKind Kind_;
+    const ProgramWatch& Watch_;
     std::string_view Name_;
-    const Vertex* Source_ = nullptr;
-    std::vector<std::int32_t> LoweredFrom_;   // heappaths: the vertex that last lowered each, -1 none
-    std::vector<char> FromSource_;            // heappaths: 1 when the distance comes from the source
-    std::optional<RelaxationRecord> Relaxed_; // relaxpaths
 };
 
 } // namespace graphs

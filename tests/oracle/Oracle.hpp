@@ -8,7 +8,8 @@
 //   Certificates    results checked from the graph alone (depths, distances, negative cycles)
 //   TraceCheck      the trace, a line at a time
 //   PictureCheck    the DOT picture against the dialogue and the listing
-//   PageReplay      the page's data replayed to the state after any step
+//   PageScenes      the page's data brought to the state after any step
+//   StructureModel  the heap and the queue by their definitions, over the page's steps
 //   PageCheck       the JSON trace against the text one, the page's data against the listing
 //   WatchedCheck    a watched run against the plain one
 //   FuzzRun         what every fuzz target does with its bytes
@@ -20,7 +21,8 @@
 #include "ListingCheck.hpp"
 #include "ListingReader.hpp"
 #include "PageCheck.hpp"
-#include "PageReplay.hpp"
+#include "PageScenes.hpp"
+#include "StructureModel.hpp"
 #include "PictureCheck.hpp"
 #include "ProgramForms.hpp"
 #include "Tokens.hpp"

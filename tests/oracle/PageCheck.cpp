@@ -2,12 +2,14 @@
 
 #include "Certificates.hpp"
 #include "ListingReader.hpp"
-#include "PageReplay.hpp"
+#include "PageScenes.hpp"
+#include "StructureModel.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -35,10 +37,12 @@ bool IsDigit(char C)
 }
 
 // The whole numbers written in a text line, "V3" giving 3; a minus sign belongs to a number only
-// right before its digits and not after a letter or digit (so "V0 -> V1" holds 0 and 1).
+// right before its digits and not after a letter or digit (so "V0 -> V1" holds 0 and 1). The count
+// of a list's entries left out ("and 3 more") is the text's own.
 std::set<std::int64_t> TextNumbers(std::string_view Line)
 {
     std::set<std::int64_t> Numbers;
+    if (std::size_t More = Line.rfind(" and "); More != std::string_view::npos && Line.ends_with(" more")) Line = Line.substr(0, More);
     for (std::size_t I = 0; I < Line.size();) {
         bool Sign = Line[I] == '-' && I + 1 < Line.size() && IsDigit(Line[I + 1]) && (I == 0 || !std::isalnum(static_cast<unsigned char>(Line[I - 1])));
         if (!Sign && !IsDigit(Line[I])) {
@@ -82,16 +86,26 @@ std::string Listed(const std::set<std::int64_t>& Numbers)
     return Text + '}';
 }
 
-// One object against its text line.
+// One object against its text line: every number of the text is in the object (which carries
+// more: what the text leaves to the reader).
 std::string CheckObject(const json& Object, std::size_t Step, std::string_view Line)
 {
     if (!Object.is_object() || !Object.contains("event") || !Object["event"].is_string()) return "step " + std::to_string(Step) + " has no event";
     if (Object.value("step", std::int64_t{0}) != static_cast<std::int64_t>(Step)) return "step " + std::to_string(Step) + " is numbered otherwise";
     std::set<std::int64_t> FromJson;
     JsonNumbers(Object, "", FromJson);
-    if (FromJson != TextNumbers(Line))
-        return "step " + std::to_string(Step) + " carries " + Listed(FromJson) + ", its text line " + Listed(TextNumbers(Line)) + ": " + Quoted(Line);
+    std::set<std::int64_t> FromText = TextNumbers(Line);
+    if (!std::includes(FromJson.begin(), FromJson.end(), FromText.begin(), FromText.end()))
+        return "step " + std::to_string(Step) + " carries " + Listed(FromJson) + ", its text line " + Listed(FromText) + ": " + Quoted(Line);
     return {};
+}
+
+// The keys of an object, in order.
+std::vector<std::string> KeysOf(const json& Object)
+{
+    std::vector<std::string> Keys;
+    for (const auto& [K, V] : Object.items()) Keys.push_back(K);
+    return Keys;
 }
 
 // The listing's values of vertex I (D, F for timewalk, the colour), read from From on.
@@ -117,12 +131,24 @@ std::string CheckJsonTrace(std::string_view Json, std::string_view Text)
 {
     std::vector<std::string_view> Objects = Lines(Json);
     std::vector<std::string_view> Texts = Lines(Text);
-    if (Objects.size() != Texts.size())
-        return std::to_string(Objects.size()) + " JSON lines for " + std::to_string(Texts.size()) + " text lines";
+    std::vector<json> Parsed;
     for (std::size_t I = 0; I < Objects.size(); ++I) {
-        json Object = json::parse(Objects[I], nullptr, false);
-        if (Object.is_discarded()) return "JSON line " + std::to_string(I + 1) + " does not parse: " + Quoted(Objects[I]);
-        if (std::string Wrong = CheckObject(Object, I + 1, Texts[I]); !Wrong.empty()) return Wrong;
+        Parsed.push_back(json::parse(Objects[I], nullptr, false));
+        if (Parsed.back().is_discarded()) return "JSON line " + std::to_string(I + 1) + " does not parse: " + Quoted(Objects[I]);
+    }
+    // The run's record first, the result's last once the run has come to its end.
+    std::size_t First = !Parsed.empty() && Parsed.front().value("event", "") == "run" ? 1 : 0;
+    std::size_t Last = Parsed.size() > First && Parsed.back().value("event", "") == "result" ? Parsed.size() - 1 : Parsed.size();
+    if (!Parsed.empty() && First == 0) return "the JSON trace does not begin with the run's record";
+    if (Last - First != Texts.size())
+        return std::to_string(Last - First) + " JSON steps for " + std::to_string(Texts.size()) + " text lines";
+    std::map<std::string, std::vector<std::string>> Fields;
+    for (std::size_t I = First; I < Last; ++I) {
+        if (std::string Wrong = CheckObject(Parsed[I], I - First + 1, Texts[I - First]); !Wrong.empty()) return Wrong;
+        // Every field of an event is always there.
+        auto [At, New] = Fields.try_emplace(Parsed[I]["event"].get<std::string>(), KeysOf(Parsed[I]));
+        if (!New && At->second != KeysOf(Parsed[I]))
+            return "step " + std::to_string(I - First + 1) + " (" + At->first + ") has other fields than the step of its event before it";
     }
     return {};
 }
@@ -138,9 +164,11 @@ std::string CheckPageData(const ProgramForm& Form, std::string_view Data, std::s
         if (Steps.size() != Texts.size())
             return "the page has " + std::to_string(Steps.size()) + " steps for " + std::to_string(Texts.size()) + " trace lines";
         for (std::size_t I = 0; I < Steps.size(); ++I)
-            if (std::string Wrong = CheckObject(Steps[I], I + 1, Texts[I]); !Wrong.empty()) return "in the page, " + Wrong;
+            if (!Steps[I].contains("event") || !Steps[I].contains("line") || !Steps[I].contains("says"))
+                return "the page's step " + std::to_string(I + 1) + " lacks its event, its line or its sentence";
+        if (std::string Wrong = CheckStructures(Page); !Wrong.empty()) return "in the page, " + Wrong;
         if (Listing.empty()) return {};
-        PageState Last = ReplayPage(Page, Steps.size());
+        PageState Last = ApplyScenes(Page, Steps.size());
         std::size_t From = 0;
         for (std::size_t I = 0; I < Page.at("vertices").size(); ++I) {
             std::vector<std::string> Row;

@@ -1,8 +1,11 @@
 // PageCheck: the JSON trace and the page's data of a run, checked against its text trace and its
-// listing. Each JSON object is the line of the text trace at its place: "step" its number, the
-// same numbers (vertices included) as the text, no other; the page's data parses, carries a step
-// for each text line, and replayed to its last step (PageReplay.hpp) gives the values the listing
-// shows.
+// listing. The JSON trace begins with the run's record and ends with its result; each object
+// between is the line of the text trace at its place: "step" its number, every number of the text
+// (vertices included) among its values, and the same fields as every other object of its event.
+// The page's data parses, carries a scene for each text line with its event, its pseudocode line
+// and its sentence; its heap or queue at every step is what their definitions give
+// (StructureModel.hpp); and its scenes applied to the last step (PageScenes.hpp) give the values
+// the listing shows.
 // Time: in proportion to the data, the trace and the listing.  Memory: the parsed data.
 #pragma once
 
