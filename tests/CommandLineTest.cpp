@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -19,6 +20,8 @@
 #include <unistd.h>
 
 namespace graphs::test {
+
+namespace fs = std::filesystem;
 namespace {
 
 const ProgramRow* const Rows[] = {&Netdump, &Heappaths, &Levelwalk, &Relaxpaths, &Timewalk};
@@ -290,6 +293,7 @@ TEST(WatchOptions, OnStandardErrorTheStepsStayInOrderWithTheMessagesAndNeverRunO
         "pass 1\n"
         "  edge 1 (V1 -> V1, W = -1) lowers V1 from 2000000000 to 1999999999, from the marker (V1 unreached)\n"
         "pass 1 lowered 1\n"
+        "check pass\n"
         "check pass: edge 1 (V1 -> V1, W = -1) can still lower V1 from 1999999999 to 1999999998\n"
         "negative cycle: V1 -> V1, weight -1\n"
         "\nNegative cycle in the graph!");
@@ -341,8 +345,13 @@ TEST(WriteErrors, WithStandardOutputClosedTheListingGoesIntoNoFileOfTheRun)
                              StandardOutput{nullptr, true});
     EXPECT_EQ(Closed.Status, 1);
     EXPECT_EQ(Closed.Err, "heappaths: write error: Bad file descriptor\n");
-    EXPECT_TRUE(Contents(Picture).starts_with("digraph")) << Contents(Picture);
-    EXPECT_EQ(Contents(Files.Path + "/trace.txt").find("All data"), std::string::npos);
+    // A run that fails leaves its outputs as they were: here, not there; and nothing of the
+    // files written beside them stays.
+    EXPECT_FALSE(fs::exists(Picture));
+    EXPECT_FALSE(fs::exists(Files.Path + "/trace.txt"));
+    std::vector<std::string> Left;
+    for (const auto& Entry : fs::directory_iterator(Files.Path)) Left.push_back(Entry.path().filename().string());
+    EXPECT_EQ(Left, std::vector<std::string>{"graph.txt"});
 }
 
 TEST(WriteErrors, AFullTraceOrPictureFileIsReportedWithStatusOne)

@@ -56,13 +56,25 @@ TEST(JsonTrace, NamesItsEventsAndValues)
     const std::string Json = Folder.File("json");
     RunOnText(Relaxpaths, {"-q", "--trace=" + Json, "--trace-format=json"}, "3 1 1 1 1 2 -5 0");
     EXPECT_EQ(ReadFile(Json),
+        "{\"event\":\"run\",\"program\":\"relaxpaths\",\"version\":\"" GRAPHS_VERSION "\",\"vertices\":3,\"directed\":true,"
+        "\"weighted\":true,\"edges\":[{\"edge\":1,\"s\":1,\"des\":2,\"w\":-5}],\"source\":0}\n"
         "{\"step\":1,\"event\":\"start\",\"source\":0,\"d\":0,\"other\":2000000000,\"passes\":2,\"edges\":1}\n"
         "{\"step\":2,\"event\":\"pass\",\"pass\":1}\n"
-        "{\"step\":3,\"event\":\"lower\",\"edge\":1,\"s\":1,\"des\":2,\"w\":-5,\"old\":2000000000,\"new\":1999999995,\"marker\":true}\n"
+        "{\"step\":3,\"event\":\"lower\",\"edge\":1,\"s\":1,\"des\":2,\"w\":-5,\"old\":2000000000,\"new\":1999999995,\"pass\":1,"
+        "\"from\":2000000000,\"marker\":true}\n"
         "{\"step\":4,\"event\":\"passed\",\"pass\":1,\"lowered\":1}\n"
         "{\"step\":5,\"event\":\"pass\",\"pass\":2}\n"
-        "{\"step\":6,\"event\":\"passed\",\"pass\":2,\"lowered\":0}\n"
-        "{\"step\":7,\"event\":\"check-none\"}\n");
+        "{\"step\":6,\"event\":\"kept\",\"edge\":1,\"s\":1,\"des\":2,\"w\":-5,\"d\":1999999995,\"from\":2000000000,"
+        "\"sum\":1999999995,\"pass\":2}\n"
+        "{\"step\":7,\"event\":\"passed\",\"pass\":2,\"lowered\":0}\n"
+        "{\"step\":8,\"event\":\"check\"}\n"
+        "{\"step\":9,\"event\":\"check-kept\",\"edge\":1,\"s\":1,\"des\":2,\"w\":-5,\"d\":1999999995,\"from\":2000000000,"
+        "\"sum\":1999999995}\n"
+        "{\"step\":10,\"event\":\"check-none\",\"below-range\":false,\"below\":-2147483648}\n"
+        "{\"event\":\"result\",\"program\":\"relaxpaths\",\"ending\":\"listing\",\"vertices\":[{\"v\":0,\"d\":0,\"color\":\"W\"},"
+        "{\"v\":1,\"d\":2000000000,\"color\":\"W\"},{\"v\":2,\"d\":1999999995,\"color\":\"W\"}],\"tree\":[{\"v\":0,\"p\":null,"
+        "\"edge\":null,\"from_source\":true},{\"v\":1,\"p\":null,\"edge\":null,\"from_source\":false},{\"v\":2,\"p\":1,"
+        "\"edge\":1,\"from_source\":false}],\"cycle\":null}\n");
 }
 
 TEST(JsonTrace, AnUnknownFormatIsAUsageError)
@@ -164,7 +176,9 @@ TEST(Page, OfANegativeCycleFollowsTheReport)
     EXPECT_EQ(Run.Err, "\nNegative cycle in the graph!");
     std::string Html = ReadFile(Page);
     EXPECT_NE(Html.find("negative cycle: V1 -&gt; V2 -&gt; V1, weight -2"), std::string::npos);
-    EXPECT_NE(Html.find("\"event\":\"cycle\",\"cycle\":[1,2,1],\"weight\":-2"), std::string::npos);
+    // The last step draws the cycle in its own colour, no edge current, and says no listing follows.
+    EXPECT_NE(Html.find("{\"event\":\"cycle\",\"line\":6,\"edge\":null,\"now\":null,\"ending\":\"cycle\""), std::string::npos);
+    EXPECT_NE(Html.find("\"look\":[[2,\"cycle\",false],[3,\"cycle\",false]]"), std::string::npos);
 }
 
 TEST(Page, AndEveryOtherOutputMustBeDifferentFiles)

@@ -303,7 +303,7 @@ const Case Lines[] = {
                 "Enter weight: \nedge 3 accepted: V2 -> V1 (W = 2)\nAll data are as follows: \n"}},
     {.Title = "levelwalk --trace g.txt 2>&1 | pipe", .Program = LEVELWALK_PATH, .Args = {"--trace", "g.txt"},
      .Err = Merged,
-     .OutHas = {"Enter the source node index: \nstart: source V0, D 0, P none\n", "step 3: take V2\n",
+     .OutHas = {"Enter the source node index: \nstart: source V0, D 0, P none\n", "round 3: take V2\n",
                 "\nAll data are as follows: \n\nV0\n"}},
     {.Title = "relaxpaths --dot=/dev/full g.txt (a negative cycle)", .Program = RELAXPATHS_PATH,
      .Args = {"--dot=/dev/full", "g.txt"}, .Status = 1,

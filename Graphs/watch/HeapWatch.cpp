@@ -21,6 +21,15 @@ constexpr std::string_view Pseudocode[] = {
 
 constexpr std::string_view Columns[] = {"D", "Color"};
 
+constexpr std::string_view Notes[] = {
+    "ExtractMin swaps the top with the last live entry and shrinks the heap by one, without sifting: until the "
+    "rebuild the new top may be out of heap order.",
+    "A lowered D is changed in the vertex alone: the heap keeps no positions and is not told, so its array stays as "
+    "it is and an entry may now be smaller than its parent (marked).",
+    "After the round the whole heap is rebuilt (MinHeapify from the last parent up to the top), which restores heap "
+    "order. A heap that sifts each lowered key up at once can end a round with another array, though the same top.",
+};
+
 std::size_t At(std::int32_t V)
 {
     return static_cast<std::size_t>(V);
@@ -235,7 +244,7 @@ PageShape HeapWatch::Shape() const
     return PageShape{"Dijkstra's algorithm over a binary min-heap of the vertices, from the source (double outline). "
                      "The heap is the program's own: ExtractMin moves the last entry to the top without sifting, D is "
                      "lowered in place, and the whole heap is rebuilt after each round.",
-        Pseudocode, "heap", Columns};
+        Pseudocode, "heap", Columns, Notes};
 }
 
 void HeapWatch::WriteResultFields(WriteBlock& Out) const

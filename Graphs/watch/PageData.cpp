@@ -149,6 +149,14 @@ void WritePageData(WriteBlock& Out, std::string_view Name, const Graph& G, const
     Put(Out, ",\"structure\":");
     Put(Out, JsonString(Shape.Structure));
     Texts(Out, "columns", Shape.Columns);
+    Texts(Out, "notes", Shape.Notes);
+    std::vector<std::string_view> Legend;
+    for (std::string_view Rest = Watch.Legend(); !Rest.empty();) {
+        std::size_t End = std::min(Rest.find("\\l"), Rest.size());
+        Legend.push_back(Rest.substr(0, End));
+        Rest.remove_prefix(std::min(End + 2, Rest.size()));
+    }
+    Texts(Out, "legend", Legend);
     Put(Out, ",\"slots\":");
     Out.Int(G.NoOfV);
     Vertices(Out, G, Start);

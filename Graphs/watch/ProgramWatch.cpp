@@ -98,11 +98,14 @@ std::int64_t EdgeIndex::Of(std::int32_t S, std::int32_t Des) const
     return 0;
 }
 
-void Offered(StepLine& L, std::int32_t From, std::int32_t W)
+void Offered(StepLine& L, std::int32_t From, std::int32_t W, bool WeightNamed)
 {
     std::int32_t Offer = 0;
     std::int64_t Sum = OfferedDistance(From, W, Offer) ? Offer : std::int64_t{From} + W;
-    L << Num{"from", From} << " + " << (W < 0 ? "(" : "") << Num{"w", W} << (W < 0 ? ")" : "") << " = " << Num{"sum", Sum};
+    L << Num{"from", From} << " + " << (W < 0 ? "(" : "");
+    if (WeightNamed) L << std::to_string(W);
+    else L << Num{"w", W};
+    L << (W < 0 ? ")" : "") << " = " << Num{"sum", Sum};
 }
 
 std::string OfferedSaid(std::int32_t From, std::int32_t W)

@@ -45,6 +45,7 @@ struct PageShape {
     std::span<const std::string_view> Pseudocode;
     std::string_view Structure;                 // "heap", "queue", "pass", "clock" or "dialogue"
     std::span<const std::string_view> Columns;  // of the table of vertices: "D", "F", "Color"
+    std::span<const std::string_view> Notes{};  // the rules the pseudocode does not say, a sentence each
 };
 
 class ProgramWatch {
@@ -129,8 +130,9 @@ private:
 };
 
 // "From + W = Sum", with a negative W in parentheses; Sum is what the rule offers (PathSums.hpp),
-// or the exact sum when it lies above the 32-bit range and offers nothing.
-void Offered(StepLine& L, std::int32_t From, std::int32_t W);
+// or the exact sum when it lies above the 32-bit range and offers nothing. WeightNamed: the line
+// already has W as a field, so it is written here as text alone.
+void Offered(StepLine& L, std::int32_t From, std::int32_t W, bool WeightNamed = false);
 // The same as a sentence writes it, and the sum it gives.
 std::string OfferedSaid(std::int32_t From, std::int32_t W);
 

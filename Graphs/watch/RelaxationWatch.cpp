@@ -19,6 +19,14 @@ constexpr std::string_view Pseudocode[] = {
 
 constexpr std::string_view Columns[] = {"D", "Color"};
 
+constexpr std::string_view Notes[] = {
+    "The marker \u221e is the number 2000000000 in every sum: an edge out of a vertex the source does not reach "
+    "offers 2000000000 + W, which can lower a distance (shown as \u221e \u2212 k, grey) though no path from the "
+    "source leads there.",
+    "A sum below the least 32-bit value is held at that value; one above the largest lowers nothing.",
+    "Red, once the check finds it: a cycle of negative total weight.",
+};
+
 
 } // namespace
 
@@ -68,8 +76,10 @@ void RelaxationWatch::operator()(const PassBegun& E)
     if (Scene* S = L.Shown()) {
         S->Line(2);
         S->Number("pass", E.Pass);
+        S->Number("check", 0);
         S->Edge(0);
         S->Now(-1);
+        S->ClearMarks();
     }
     L.Say(std::string("Pass ") + std::to_string(E.Pass) + " tests the " + std::to_string(G().E.size()) + " edges in the order entered.");
 }
@@ -96,6 +106,7 @@ void RelaxationWatch::operator()(const EdgeLowered& E)
         S->Out(E.Des, FromMarker);
         if (Was >= 0 && Was != E.Edge) S->Look(Was + 1, "plain");
         S->Look(E.Edge + 1, FromMarker ? "marker" : "tree");
+        S->Mark(E.Edge + 1, "lowered");
         S->Ask(Question{"distance", E.Des, std::string("What is D(") + Named(E.Des) + ") after the test of " + EdgeSaid(E.Edge) + "?",
             std::to_string(E.New), {std::to_string(E.New)}});
     }
@@ -113,12 +124,13 @@ void RelaxationWatch::Unchanged(StepLine& L, std::int32_t K, std::int32_t From, 
     L << "  ";
     EdgeNamed(L, K);
     L << Verb << NamedAgain{E.Des->V} << (Verb == " leaves " ? " at " : " from ") << Num{"d", Target} << ": ";
-    Offered(L, From, E.W);
+    Offered(L, From, E.W, true);
     L << ", not below " << std::to_string(Target);
     if (Scene* S = L.Shown()) {
         S->Line(Line);
         S->Edge(K + 1);
         S->Now(E.Des->V);
+        S->Mark(K + 1, "no change");
         if (Line == 4)
             S->Ask(Question{"distance", E.Des->V, std::string("What is D(") + Named(E.Des->V) + ") after the test of " + EdgeSaid(K) + "?",
                 std::to_string(Target), {std::to_string(Target)}});
@@ -165,8 +177,10 @@ void RelaxationWatch::operator()(const CheckBegun&)
     if (Scene* S = L.Shown()) {
         S->Line(5);
         S->Number("pass", 0);
+        S->Number("check", 1);
         S->Edge(0);
         S->Now(-1);
+        S->ClearMarks();
     }
     L.Say("The check pass tests every edge once more: an edge that can still lower its head after the passes means a negative cycle.");
 }
@@ -194,6 +208,7 @@ void RelaxationWatch::operator()(const CheckFoundEdge& E)
             S->Line(6);
             S->Edge(E.Edge + 1);
             S->Now(Found.Des->V);
+            S->Mark(E.Edge + 1, "can lower");
         }
         if (L.SentenceWanted())
             L.Say(EdgeSaid(E.Edge) + " can still lower " + Named(Found.Des->V) + ": " + OfferedSaid(Found.S->D, Found.W) + " is below " +
@@ -301,7 +316,7 @@ PageShape RelaxationWatch::Shape() const
     return PageShape{"Bellman-Ford over the edges in the order entered, each only in its entered direction, from the source "
                      "(double outline). The marker \u221e is the number 2000000000 in every sum, so vertices the source does "
                      "not reach take part too.",
-        Pseudocode, "pass", Columns};
+        Pseudocode, "pass", Columns, Notes};
 }
 
 void RelaxationWatch::WriteResultFields(WriteBlock& Out) const

@@ -81,6 +81,16 @@ void Scene::Look(std::int64_t Edge, std::string_view How, bool TowardsFirst)
     Pair(Look_, Edge, JsonString(How) + (TowardsFirst ? ",true" : ",false"), false);
 }
 
+void Scene::Mark(std::int64_t Edge, std::string_view Word)
+{
+    Pair(Mark_, Edge, Word, true);
+}
+
+void Scene::ClearMarks()
+{
+    Fields_ += ",\"clear\":true";
+}
+
 void Scene::Number(std::string_view Key, std::int64_t Value)
 {
     Fields_ += ",\"";
@@ -148,6 +158,7 @@ std::string Scene::Json() const
     Add("color", Color_);
     Add("out", Out_);
     Add("look", Look_);
+    Add("mark", Mark_);
     if (HasArray_) {
         Out += Out.size() > 1 ? ",\"array\":[" : "\"array\":[";
         Out += Array_;

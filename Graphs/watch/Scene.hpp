@@ -22,7 +22,9 @@
 //   "array"    the structure's array as the program holds it: the heap's every position (the live
 //              part first, then the vertices taken), or the queue from Front to Rear
 //   "live", "front", "rear", "pass", "clock", "round": numbers of the structure and the loops
-//   "open"     the open visits, the first one first; "cycle" the negative cycle's edges
+//   "mark"     [[edge, word], ...]: what a test of the edge did in this pass ("lowered"); "clear"
+//              true: every mark cleared first
+//   "open"     the open visits, the first one first
 //   "ending"   "listing" or "cycle": what the run writes after its last step
 //   "ask"      the question a learner is asked before this step (Ask below)
 // Only what the step changes is there; everything else stays as the step before left it.
@@ -62,6 +64,9 @@ public:
     void Color(std::int32_t V, char C);
     void Out(std::int32_t V, bool Dashed);
     void Look(std::int64_t Edge, std::string_view How, bool TowardsFirst = false);
+    // A word for an edge in the structure's table ("lowered"), and every such word cleared.
+    void Mark(std::int64_t Edge, std::string_view Word);
+    void ClearMarks();
     void Number(std::string_view Key, std::int64_t Value);
     void List(std::string_view Key, std::span<const std::int32_t> Values);
     // The structure's array, entry by entry.
@@ -77,7 +82,7 @@ private:
     static void Pair(std::string& To, std::int64_t A, std::string_view B, bool Quoted);
 
     std::string Fields_; // the fields written so far, each with its leading comma
-    std::string D_, F_, Color_, Out_, Look_, Array_;
+    std::string D_, F_, Color_, Out_, Look_, Mark_, Array_;
     bool HasArray_ = false;
 };
 
