@@ -1,9 +1,16 @@
-// The page in a real browser: Chromium, headless, opens the page of each bundled example, of a
-// negative cycle and of an undirected timewalk at several steps (#step=N), and the page it shows
-// must hold the step's number, the trace line of that step marked as the current one, and the
-// table of vertices that the steps so far give (PageScenes.hpp); at the last step, the listing's.
-// Chromium is found on PATH (chromium, chromium-browser) or named by the CHROMIUM environment
-// setting; without it (or without dot) the test is skipped, saying so.
+// The page in a real browser: Chromium, headless, driven by playwright-core (tests/page/check-page.js)
+// through the page of each bundled example and of the runs that matter (a negative cycle, an
+// undirected graph, values from the marker, a heap of 150 vertices). At every step the page must
+// show the step's number, its trace line marked, the table of vertices as the steps give it (at
+// the last step the listing's), and the heap's or the queue's array exactly as the definitions of
+// the heap and the queue make it at that step (StructureModel.hpp), with the places where heap
+// order is broken marked; the test (#quiz) must ask before each deciding step and judge a wrong
+// answer and right ones; no circle of the heap's tree may overlap another and no value may run
+// out of its vertex.
+//
+// It needs Graphviz's dot, Node.js, Chromium (on PATH, or named by CHROMIUM) and playwright-core
+// (which scripts/test installs into build/page-tools, or PAGE_TOOLS names); without one of them a
+// test is skipped, saying which.
 #include "CaseFiles.hpp"
 #include "watch/DotLayout.hpp"
 #include "Oracle.hpp"
@@ -14,12 +21,16 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace graphs::test {
 
 namespace {
+
+using nlohmann::json;
 
 // The path of an executable called Name in a folder of PATH; empty when there is none.
 std::string OnPath(const std::string& Name)
@@ -35,57 +46,37 @@ std::string OnPath(const std::string& Name)
     return {};
 }
 
-std::string FindChromium()
+std::string PageTools()
 {
-    if (const char* Named = std::getenv("CHROMIUM"); Named != nullptr && *Named != '\0') return Named;
-    for (const char* Name : {"chromium", "chromium-browser"})
-        if (std::string Found = OnPath(Name); !Found.empty()) return Found;
+    const char* Named = std::getenv("PAGE_TOOLS");
+    return Named != nullptr && *Named != '\0' ? Named : PAGE_TOOLS_DIR;
+}
+
+// Why the browser cannot be driven here; empty when it can.
+std::string Missing()
+{
+    if (FindDot().empty()) return "dot (Graphviz) is not installed";
+    if (OnPath("node").empty()) return "Node.js is not installed (Debian package nodejs)";
+    bool Chromium = (std::getenv("CHROMIUM") != nullptr && *std::getenv("CHROMIUM") != '\0') || !OnPath("chromium").empty() ||
+        !OnPath("chromium-browser").empty();
+    if (!Chromium) return "Chromium is not installed (Debian package chromium), nor named by CHROMIUM";
+    struct stat Info {};
+    if (::stat((PageTools() + "/playwright-core").c_str(), &Info) != 0)
+        return "playwright-core is not installed in " + PageTools() + " (scripts/test installs it)";
     return {};
 }
 
-// The page's DOM once its script has run, as Chromium dumps it, at Url; empty when Chromium fails.
-std::string DumpDom(const std::string& Chromium, const ScratchFolder& Folder, const std::string& Url)
+// check-page.js in Mode on Page (and Expected): its report, empty when all is well.
+std::string Drive(const ScratchFolder& Folder, const std::string& Mode, const std::string& Page, const json* Expected = nullptr)
 {
-    static int Runs = 0;
-    std::string Profile = Folder.File("profile-" + std::to_string(++Runs));
-    std::string Command = "timeout 120 '" + Chromium +
-        "' --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-        " --disable-component-update --disable-sync --user-data-dir='" + Profile + "'" +
-        (::geteuid() == 0 ? " --no-sandbox" : "") + " --dump-dom '" + Url + "' >'" + Folder.File("dom") + "' 2>'" +
-        Folder.File("chromium.log") + "'";
-    if (std::system(Command.c_str()) != 0) return {};
-    return ReadFile(Folder.File("dom"));
-}
-
-std::string Unescaped(std::string Text)
-{
-    for (auto [Entity, Char] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (std::size_t At; (At = Text.find(Entity)) != std::string::npos;) Text.replace(At, std::string_view(Entity).size(), Char);
-    return Text;
-}
-
-// The text between From (found after Start) and the next To; empty when From is not there.
-std::string Between(const std::string& Text, const std::string& From, const std::string& To, std::size_t Start = 0)
-{
-    std::size_t At = Text.find(From, Start);
-    if (At == std::string::npos) return {};
-    At += From.size();
-    return Text.substr(At, Text.find(To, At) - At);
-}
-
-// The rows of the table of vertices in the DOM, each as its cells.
-std::vector<std::vector<std::string>> TableRows(const std::string& Dom)
-{
-    std::vector<std::vector<std::string>> Rows;
-    std::string Body = Between(Dom, "<tbody>", "</tbody>", Dom.find("<table id=\"vertices\">"));
-    for (std::size_t Row = Body.find("<tr"); Row != std::string::npos; Row = Body.find("<tr", Row + 1)) {
-        std::vector<std::string> Cells;
-        std::size_t End = Body.find("</tr>", Row);
-        for (std::size_t Cell = Body.find("<td>", Row); Cell < End; Cell = Body.find("<td>", Cell + 1))
-            Cells.push_back(Unescaped(Between(Body, "<td>", "</td>", Cell)));
-        Rows.push_back(Cells);
-    }
-    return Rows;
+    std::string ExpectedPath = Folder.File("expected.json");
+    if (Expected != nullptr) Folder.Write("expected.json", Expected->dump());
+    std::string Report = Folder.File("report");
+    std::string Command = "NODE_PATH='" + PageTools() + "' timeout 600 node '" PAGE_CHECK_SCRIPT "' " + Mode + " '" + Page + "'" +
+        (Expected != nullptr ? " '" + ExpectedPath + "'" : "") + " >'" + Report + "' 2>&1";
+    int Status = std::system(Command.c_str());
+    std::string Said = ReadFile(Report);
+    return Status == 0 ? "" : Said.empty() ? "check-page.js failed without a word" : Said;
 }
 
 struct PageRun {
@@ -99,51 +90,138 @@ void PrintTo(const PageRun& P, std::ostream* Out)
     *Out << P.Name;
 }
 
-class BrowserPage : public testing::TestWithParam<PageRun> {};
+// A run's page, its text trace and its listing.
+struct Paged {
+    std::string Page;
+    json Data;
+    std::vector<std::string> Lines;
+    std::string Listing;
+};
 
-TEST_P(BrowserPage, ShowsEachStepAsTheTraceAndTheReplayGiveIt)
+Paged MakePage(const ScratchFolder& Folder, const PageRun& P)
 {
-    const PageRun& P = GetParam();
-    std::string Chromium = FindChromium();
-    if (Chromium.empty()) GTEST_SKIP() << "Chromium is not installed (Debian package chromium), nor named by CHROMIUM";
-    if (FindDot().empty()) GTEST_SKIP() << "dot (Graphviz) is not installed";
-    ScratchFolder Folder;
     std::string Input = P.Input == "example" ? ReadFile(std::string(EXAMPLES_DIR) + "/" + std::string(P.Row->Name) + ".txt") : P.Input;
-    const std::string Page = Folder.File("page.html"), Trace = Folder.File("trace");
-    Transcript Run = RunOnText(*P.Row, {"-q", "--trace=" + Trace, "--html=" + Page}, Input);
-    ASSERT_TRUE(Run.Status == 0) << Run.Err;
-    std::string Html = ReadFile(Page);
-    std::string Data = Between(Html, "<script type=\"application/json\" id=\"run-data\">", "</script>");
-    std::string TraceText = ReadFile(Trace);
+    Paged Made{Folder.File("page.html"), {}, {}, {}};
+    const std::string Trace = Folder.File("trace");
+    Transcript Run = RunOnText(*P.Row, {"-q", "--trace=" + Trace, "--html=" + Made.Page}, Input);
+    EXPECT_EQ(Run.Status, 0) << Run.Err;
+    std::string Html = ReadFile(Made.Page);
+    std::string Open = "<script type=\"application/json\" id=\"run-data\">";
+    std::size_t At = Html.find(Open) + Open.size();
+    Made.Data = json::parse(Html.substr(At, Html.find("</script>", At) - At));
+    std::string Text = ReadFile(Trace);
+    for (std::size_t From = 0; From < Text.size(); From = Text.find('\n', From) + 1) Made.Lines.push_back(Text.substr(From, Text.find('\n', From) - From));
     const oracle::ProgramForm& Form = *oracle::FindForm(P.Row->Name);
     std::size_t Header = Run.Out.find(Form.Header);
-    std::string Listing = Header == std::string::npos ? "" : Run.Out.substr(Header + Form.Header.size());
-    ASSERT_EQ(oracle::CheckPageData(Form, Data, TraceText, Listing), "");
+    Made.Listing = Header == std::string::npos ? "" : Run.Out.substr(Header + Form.Header.size());
+    EXPECT_EQ(oracle::CheckPageData(Form, Made.Data.dump(), Text, Made.Listing), "");
+    return Made;
+}
 
-    nlohmann::json Parsed = nlohmann::json::parse(Data);
-    std::vector<std::string> Lines;
-    for (std::size_t At = 0; At < TraceText.size(); At = TraceText.find('\n', At) + 1)
-        Lines.push_back(TraceText.substr(At, TraceText.find('\n', At) - At));
-    const std::size_t Last = Lines.size();
-    for (std::size_t Step : {std::size_t{0}, std::size_t{1}, Last / 2, Last}) {
-        std::string Dom = DumpDom(Chromium, Folder, "file://" + Page + "#step=" + std::to_string(Step));
-        ASSERT_FALSE(Dom.empty()) << "Chromium failed: " << ReadFile(Folder.File("chromium.log"));
-        SCOPED_TRACE("step " + std::to_string(Step));
-        EXPECT_EQ(Between(Dom, "<span id=\"step\">", "</span>"), std::to_string(Step));
-        std::string Current = Unescaped(Between(Between(Dom, "<li class=\"current\">", "</li>"), "\">", "</a>"));
-        EXPECT_EQ(Current, Step == 0 ? "" : Lines[Step - 1]);
-        oracle::PageState State = oracle::ApplyScenes(Parsed, Step);
-        std::vector<std::vector<std::string>> Expected;
-        for (std::size_t V = 0; V < State.D.size(); ++V) Expected.push_back(oracle::TableRow(std::string(P.Row->Name), State, V));
-        EXPECT_EQ(TableRows(Dom), Expected);
+// What the page must show at every step: the line, the structure as the model makes it, the table.
+json ExpectedSteps(const PageRun& P, const Paged& Made)
+{
+    std::vector<oracle::ModelStructure> Model = oracle::ModelStructures(Made.Data);
+    std::string Structure = Made.Data.at("structure");
+    json Steps = json::array();
+    oracle::PageState State = oracle::StartState(Made.Data);
+    for (std::size_t N = 0; N <= Made.Lines.size(); ++N) {
+        if (N > 0) oracle::ApplyScene(State, Made.Data.at("steps")[N - 1]);
+        json Array = nullptr;
+        if (Structure == "heap" || Structure == "queue" || Structure == "clock") {
+            Array = json::array();
+            const oracle::ModelStructure* M = N > 0 && Model[N - 1].Known ? &Model[N - 1] : nullptr;
+            std::size_t Count = M == nullptr ? 0 : Structure == "heap" ? static_cast<std::size_t>(M->Live) : M->Array.size();
+            for (std::size_t I = 0; I < Count; ++I) {
+                std::int64_t V = M->Array[I];
+                bool Broken = Structure == "heap" && I > 0 && M->Keys[static_cast<std::size_t>(V)] < M->Keys[static_cast<std::size_t>(M->Array[(I - 1) / 2])];
+                Array.push_back({{"vertex", V}, {"key", Structure == "heap" ? json(std::to_string(M->Keys[static_cast<std::size_t>(V)])) : json(nullptr)},
+                    {"outOfOrder", Broken}});
+            }
+        }
+        json Table = json::array();
+        for (std::size_t V = 0; V < State.D.size(); ++V) Table.push_back(oracle::TableRow(std::string(P.Row->Name), State, V));
+        Steps.push_back({{"step", N}, {"line", N == 0 ? "" : Made.Lines[N - 1]}, {"array", Array}, {"table", Table}});
     }
+    return json{{"steps", Steps}};
+}
+
+class BrowserPage : public testing::TestWithParam<PageRun> {};
+
+TEST_P(BrowserPage, ShowsWhatTheProgramHeldAtEveryStep)
+{
+    if (std::string Why = Missing(); !Why.empty()) GTEST_SKIP() << Why;
+    ScratchFolder Folder;
+    Paged Made = MakePage(Folder, GetParam());
+    json Expected = ExpectedSteps(GetParam(), Made);
+    EXPECT_EQ(Drive(Folder, "steps", Made.Page, &Expected), "");
+}
+
+// A wrong answer for a question of Kind whose right answer is Right.
+std::string Wrong(const std::string& Kind, const std::string& Right)
+{
+    if (Kind == "take") return "V999999";
+    if (Kind == "class") return Right == "cross" ? "tree" : "cross";
+    if (Kind == "changed") return Right == "yes" ? "no" : "yes";
+    return Right == "-7" ? "-8" : "-7";
+}
+
+TEST_P(BrowserPage, TestsTheLearnerBeforeEveryStepThatDecidesSomething)
+{
+    if (std::string Why = Missing(); !Why.empty()) GTEST_SKIP() << Why;
+    ScratchFolder Folder;
+    Paged Made = MakePage(Folder, GetParam());
+    json Questions = json::array();
+    const json& Steps = Made.Data.at("steps");
+    for (std::size_t I = 0; I < Steps.size(); ++I) {
+        if (!Steps[I].contains("ask")) continue;
+        const json& Ask = Steps[I].at("ask");
+        std::string Kind = Ask.at("kind"), Answer = Ask.at("accepted")[0];
+        // The right answer is the step's own, as its trace line gives it.
+        const std::string& Line = Made.Lines[I];
+        if (Kind == "take") EXPECT_NE(Line.find("take V" + (Answer.starts_with("v") ? Answer.substr(1) : Answer)), std::string::npos) << Line;
+        else if (Kind != "changed") EXPECT_NE(Line.find(Answer), std::string::npos) << Line << " / " << Answer;
+        Questions.push_back({{"kind", Kind}, {"step", I + 1}, {"vertex", Ask.at("vertex")}, {"answer", Answer}, {"wrong", Wrong(Kind, Answer)},
+            {"shown", Ask.at("answer")}});
+        if (Questions.size() >= 12) break; // enough to see the flow; the page asks them all
+    }
+    if (GetParam().Row != &Netdump) ASSERT_FALSE(Questions.empty());
+    json Expected{{"questions", Questions}};
+    // Only the first questions are answered: the rest are left, so the end is not checked then.
+    if (Questions.size() < 12) EXPECT_EQ(Drive(Folder, "quiz", Made.Page, &Expected), "");
+    else EXPECT_EQ(Drive(Folder, "quiz", Made.Page, &Expected).find("score reads"), std::string::npos);
+}
+
+TEST_P(BrowserPage, FitsEveryValueAndEveryEntry)
+{
+    if (std::string Why = Missing(); !Why.empty()) GTEST_SKIP() << Why;
+    ScratchFolder Folder;
+    Paged Made = MakePage(Folder, GetParam());
+    EXPECT_EQ(Drive(Folder, "layout", Made.Page), "");
+}
+
+// A heap of 150 vertices on a random graph of 300 edges, from V0.
+std::string LargeHeap()
+{
+    std::mt19937 Random(150);
+    std::string Input = "150 300 1 1";
+    std::set<std::pair<int, int>> Taken;
+    while (Taken.size() < 300) {
+        int S = static_cast<int>(Random() % 150), D = static_cast<int>(Random() % 150);
+        if (!Taken.insert({S, D}).second) continue;
+        Input += " " + std::to_string(S) + " " + std::to_string(D) + " " + std::to_string(1 + Random() % 20);
+    }
+    return Input + " 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrowserPage,
     testing::Values(PageRun{"netdump", &Netdump, "example"}, PageRun{"heappaths", &Heappaths, "example"},
         PageRun{"levelwalk", &Levelwalk, "example"}, PageRun{"relaxpaths", &Relaxpaths, "example"},
         PageRun{"timewalk", &Timewalk, "example"}, PageRun{"negative_cycle", &Relaxpaths, "3 3 1 1 0 1 1 1 2 -3 2 1 1 0"},
-        PageRun{"undirected_timewalk", &Timewalk, "4 3 0 0 0 1 1 2 0 2"}),
+        PageRun{"undirected_timewalk", &Timewalk, "4 3 0 0 0 1 1 2 0 2"},
+        PageRun{"undirected_levelwalk", &Levelwalk, "5 5 0 0 0 1 1 2 2 3 3 0 3 4 0"},
+        PageRun{"from_the_marker", &Relaxpaths, "4 3 1 1 1 2 -5 2 3 -1000000000 0 1 7 0"},
+        PageRun{"large_heap", &Heappaths, LargeHeap()}),
     [](const testing::TestParamInfo<PageRun>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

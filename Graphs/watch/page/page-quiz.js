@@ -84,6 +84,9 @@ function MakeQuiz(Data, Show, Lock) {
   }
 
   document.getElementById("quiz-form").addEventListener("submit", (Event) => { Event.preventDefault(); Judge(); });
+  // A page opened at #quiz gives the answer's box the keyboard once it has loaded (the browser
+  // takes the focus back while it loads).
+  window.addEventListener("load", () => { if (Running && !Answer.disabled) Answer.focus(); });
 
   function Begin() {
     Running = true;
