@@ -19,9 +19,11 @@
 #include "TestGraphs.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -123,6 +125,33 @@ TEST(Trace, AQueueOfMoreThan32EntriesShowsTheFirst32AndHowManyMore)
     ASSERT_GT(Lines.size(), 43u);
     EXPECT_EQ(Lines[43], "  queue: V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V21, "
                          "V22, V23, V24, V25, V26, V27, V28, V29, V30, V31, V32 and 8 more (Front 0, Rear 39)");
+}
+
+TEST(Trace, InJsonEveryHeapAndQueueIsWhole)
+{
+    for (const ProgramRow* Row : {&Heappaths, &Levelwalk}) {
+        StringSink Trace;
+        StringSink Picture;
+        Transcript Run;
+        {
+            StringSource In(Star(40, Row == &Heappaths));
+            StringSink Out, Err;
+            auto Steps = std::make_unique<WriteBlock>(Trace);
+            auto Io = std::make_unique<Console>(In, Out, Err);
+            Io->SetTrace(Steps.get());
+            RunOptions Options;
+            Options.Format = TraceFormat::Json;
+            ASSERT_EQ(RunProgram(*Row, *Io, Options), 0);
+            Io->Flush();
+        }
+        std::size_t Longest = 0;
+        for (const std::string& Line : LinesOf(Trace.Text)) {
+            nlohmann::json Object = nlohmann::json::parse(Line);
+            for (const char* Key : {"heap", "queue"})
+                if (Object.contains(Key)) Longest = std::max(Longest, Object[Key].size());
+        }
+        EXPECT_EQ(Longest, Row == &Heappaths ? 41u : 40u) << Row->Name;
+    }
 }
 
 TEST(Trace, ADirectedRefusalNamesTheNumbersGivenAndTheList)
