@@ -132,9 +132,9 @@ TEST(Trace, InJsonEveryHeapAndQueueIsWhole)
     for (const ProgramRow* Row : {&Heappaths, &Levelwalk}) {
         StringSink Trace;
         StringSink Picture;
-        Transcript Run;
         {
-            StringSource In(Star(40, Row == &Heappaths));
+            const std::string Input = Star(40, Row == &Heappaths);
+            StringSource In(Input);
             StringSink Out, Err;
             auto Steps = std::make_unique<WriteBlock>(Trace);
             auto Io = std::make_unique<Console>(In, Out, Err);
