@@ -68,6 +68,7 @@ void HeapWatch::HeapLine(HeapView Heap, bool Rebuilt)
     if (Scene* S = L.Shown()) {
         S->Line(Rebuilt ? 8 : 2);
         S->Edge(0);
+        S->Now(Rebuilt && U_ != nullptr ? U_->V : -1);
         if (Rebuilt && U_ != nullptr) S->Color(U_->V, 'B');
     }
     if (!L.SentenceWanted()) return;

@@ -149,7 +149,7 @@ void QueueWatch::operator()(const StepFinished& E)
     if (Scene* S = L.Shown()) {
         S->Line(8);
         S->Color(E.U.V, 'B');
-        S->Now(-1);
+        S->Now(E.U.V);
         S->Edge(0);
     }
     if (L.SentenceWanted())
