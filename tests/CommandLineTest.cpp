@@ -24,7 +24,7 @@ namespace graphs::test {
 namespace fs = std::filesystem;
 namespace {
 
-const ProgramRow* const Rows[] = {&Netdump, &Heappaths, &Levelwalk, &Relaxpaths, &Timewalk};
+const std::span<const ProgramRow* const> Rows = AllPrograms();
 
 // A folder of files for one test, removed with it.
 struct Folder {
@@ -309,27 +309,31 @@ TEST(WatchOptions, OnStandardErrorTheStepsStayInOrderWithTheMessagesAndNeverRunO
 // ---- output that cannot be written, as real processes ---------------------------------------
 
 struct Program {
-    const char* Name;
-    const char* Path;
+    std::string Name;
+    std::string Path;
 };
 
-const Program Built[] = {{"netdump", NETDUMP_PATH}, {"heappaths", HEAPPATHS_PATH}, {"levelwalk", LEVELWALK_PATH},
-                         {"relaxpaths", RELAXPATHS_PATH}, {"timewalk", TIMEWALK_PATH}};
+// Every program of the table, built.
+const std::vector<Program> Built = [] {
+    std::vector<Program> All;
+    for (const ProgramRow* Row : AllPrograms()) All.push_back({std::string(Row->Name), std::string(PROGRAMS_DIR) + "/" + std::string(Row->Name)});
+    return All;
+}();
 
 const std::string Graph3 = "3 3 1 1 0 1 4 0 2 1 2 1 2 0\n";
 
 TEST(WriteErrors, AFullDeviceOrAClosedOutputIsReportedWithStatusOne)
 {
     for (const Program& P : Built) {
-        auto Full = RunProcess(P.Path, {}, Graph3, StandardOutput{"/dev/full", false});
+        auto Full = RunProcess(P.Path.c_str(), {}, Graph3, StandardOutput{"/dev/full", false});
         EXPECT_EQ(Full.Signal, 0) << P.Name;
         EXPECT_EQ(Full.Status, 1) << P.Name;
         EXPECT_EQ(Full.Err, std::string(P.Name) + ": write error: No space left on device\n");
-        auto Closed = RunProcess(P.Path, {}, Graph3, StandardOutput{nullptr, true});
+        auto Closed = RunProcess(P.Path.c_str(), {}, Graph3, StandardOutput{nullptr, true});
         EXPECT_EQ(Closed.Status, 1) << P.Name;
         EXPECT_EQ(Closed.Err, std::string(P.Name) + ": write error: Bad file descriptor\n");
         // The help text is output like any other.
-        auto Help = RunProcess(P.Path, {"--help"}, "", StandardOutput{"/dev/full", false});
+        auto Help = RunProcess(P.Path.c_str(), {"--help"}, "", StandardOutput{"/dev/full", false});
         EXPECT_EQ(Help.Status, 1) << P.Name;
         EXPECT_EQ(Help.Err, std::string(P.Name) + ": write error: No space left on device\n");
     }

@@ -26,7 +26,7 @@ TEST(Oracle, HasAFormForEveryProgramOfTheBuildAndNoOther)
         EXPECT_NE(FindForm(Name), nullptr) << Name;
         EXPECT_NE(FindProgram(Name), nullptr) << Name;
     }
-    for (const ProgramForm* Form : {&NetdumpForm, &HeappathsForm, &LevelwalkForm, &RelaxpathsForm, &TimewalkForm})
+    for (const ProgramForm* Form : AllForms)
         EXPECT_NE(std::find(Names.begin(), Names.end(), Form->Name), Names.end()) << Form->Name << " is not a program of the build";
 }
 

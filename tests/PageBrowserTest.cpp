@@ -214,14 +214,20 @@ std::string LargeHeap()
     return Input + " 0";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, BrowserPage,
-    testing::Values(PageRun{"netdump", &Netdump, "example"}, PageRun{"heappaths", &Heappaths, "example"},
-        PageRun{"levelwalk", &Levelwalk, "example"}, PageRun{"relaxpaths", &Relaxpaths, "example"},
-        PageRun{"timewalk", &Timewalk, "example"}, PageRun{"negative_cycle", &Relaxpaths, "3 3 1 1 0 1 1 1 2 -3 2 1 1 0"},
-        PageRun{"undirected_timewalk", &Timewalk, "4 3 0 0 0 1 1 2 0 2"},
-        PageRun{"undirected_levelwalk", &Levelwalk, "5 5 0 0 0 1 1 2 2 3 3 0 3 4 0"},
-        PageRun{"from_the_marker", &Relaxpaths, "4 3 1 1 1 2 -5 2 3 -1000000000 0 1 7 0"},
-        PageRun{"large_heap", &Heappaths, LargeHeap()}),
+// Every program's bundled example, and the runs that matter.
+std::vector<PageRun> Runs()
+{
+    std::vector<PageRun> All;
+    for (const ProgramRow* Row : AllPrograms()) All.push_back(PageRun{Row->Name.data(), Row, "example"});
+    All.push_back(PageRun{"negative_cycle", &Relaxpaths, "3 3 1 1 0 1 1 1 2 -3 2 1 1 0"});
+    All.push_back(PageRun{"undirected_timewalk", &Timewalk, "4 3 0 0 0 1 1 2 0 2"});
+    All.push_back(PageRun{"undirected_levelwalk", &Levelwalk, "5 5 0 0 0 1 1 2 2 3 3 0 3 4 0"});
+    All.push_back(PageRun{"from_the_marker", &Relaxpaths, "4 3 1 1 1 2 -5 2 3 -1000000000 0 1 7 0"});
+    All.push_back(PageRun{"large_heap", &Heappaths, LargeHeap()});
+    return All;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BrowserPage, testing::ValuesIn(Runs()),
     [](const testing::TestParamInfo<PageRun>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -4,8 +4,7 @@ namespace graphs::oracle {
 
 const ProgramForm* FindForm(std::string_view Name)
 {
-    static constexpr const ProgramForm* Forms[] = {&NetdumpForm, &HeappathsForm, &LevelwalkForm, &RelaxpathsForm, &TimewalkForm};
-    for (const ProgramForm* Form : Forms)
+    for (const ProgramForm* Form : AllForms)
         if (Form->Name == Name) return Form;
     return nullptr;
 }

@@ -41,11 +41,21 @@ struct ProgramForm {
 
 inline constexpr std::string_view PathsHeader = "All data are as follows: \n";
 
-inline constexpr ProgramForm NetdumpForm{"netdump", PathsHeader, VertexForm::Builder, "", true, false, false, false, Results::Unchecked};
-inline constexpr ProgramForm HeappathsForm{"heappaths", PathsHeader, VertexForm::Weighted, "B", false, true, false, false, Results::DistancesIfNonNegative};
-inline constexpr ProgramForm LevelwalkForm{"levelwalk", PathsHeader, VertexForm::Coloured, "BW", true, true, false, true, Results::Depths};
-inline constexpr ProgramForm RelaxpathsForm{"relaxpaths", PathsHeader, VertexForm::Weighted, "W", false, true, true, false, Results::DistancesOrCycle};
-inline constexpr ProgramForm TimewalkForm{"timewalk", "\nAll dataas follows: \n", VertexForm::Timed, "B", false, false, false, false, Results::Unchecked};
+inline constexpr ProgramForm NetdumpForm{.Name = "netdump", .Header = PathsHeader, .Vertices = VertexForm::Builder, .Colours = "",
+    .ListsEdges = true, .AsksSource = false, .MayFindNegativeCycle = false, .ShowsDepths = false, .Certified = Results::Unchecked};
+inline constexpr ProgramForm HeappathsForm{.Name = "heappaths", .Header = PathsHeader, .Vertices = VertexForm::Weighted, .Colours = "B",
+    .ListsEdges = false, .AsksSource = true, .MayFindNegativeCycle = false, .ShowsDepths = false,
+    .Certified = Results::DistancesIfNonNegative};
+inline constexpr ProgramForm LevelwalkForm{.Name = "levelwalk", .Header = PathsHeader, .Vertices = VertexForm::Coloured, .Colours = "BW",
+    .ListsEdges = true, .AsksSource = true, .MayFindNegativeCycle = false, .ShowsDepths = true, .Certified = Results::Depths};
+inline constexpr ProgramForm RelaxpathsForm{.Name = "relaxpaths", .Header = PathsHeader, .Vertices = VertexForm::Weighted, .Colours = "W",
+    .ListsEdges = false, .AsksSource = true, .MayFindNegativeCycle = true, .ShowsDepths = false, .Certified = Results::DistancesOrCycle};
+inline constexpr ProgramForm TimewalkForm{.Name = "timewalk", .Header = "\nAll dataas follows: \n", .Vertices = VertexForm::Timed,
+    .Colours = "B", .ListsEdges = false, .AsksSource = false, .MayFindNegativeCycle = false, .ShowsDepths = false,
+    .Certified = Results::Unchecked};
+
+// Every form, in the order of the programs' table.
+inline constexpr const ProgramForm* AllForms[] = {&NetdumpForm, &HeappathsForm, &LevelwalkForm, &RelaxpathsForm, &TimewalkForm};
 
 // The form of the program called Name; null when there is none.
 const ProgramForm* FindForm(std::string_view Name);
