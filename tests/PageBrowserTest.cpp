@@ -179,17 +179,23 @@ TEST_P(BrowserPage, TestsTheLearnerBeforeEveryStepThatDecidesSomething)
         std::string Kind = Ask.at("kind"), Answer = Ask.at("accepted")[0];
         // The right answer is the step's own, as its trace line gives it.
         const std::string& Line = Made.Lines[I];
-        if (Kind == "take") EXPECT_NE(Line.find("take V" + (Answer.starts_with("v") ? Answer.substr(1) : Answer)), std::string::npos) << Line;
-        else if (Kind != "changed") EXPECT_NE(Line.find(Answer), std::string::npos) << Line << " / " << Answer;
+        if (Kind == "take") {
+            EXPECT_NE(Line.find(std::string("take V") + (Answer.starts_with("v") ? Answer.substr(1) : Answer)), std::string::npos) << Line;
+        } else if (Kind != "changed") {
+            EXPECT_NE(Line.find(Answer), std::string::npos) << Line << " / " << Answer;
+        }
         Questions.push_back({{"kind", Kind}, {"step", I + 1}, {"vertex", Ask.at("vertex")}, {"answer", Answer}, {"wrong", Wrong(Kind, Answer)},
             {"shown", Ask.at("answer")}});
-        if (Questions.size() >= 12) break; // enough to see the flow; the page asks them all
     }
-    if (GetParam().Row != &Netdump) ASSERT_FALSE(Questions.empty());
-    json Expected{{"questions", Questions}};
-    // Only the first questions are answered: the rest are left, so the end is not checked then.
-    if (Questions.size() < 12) EXPECT_EQ(Drive(Folder, "quiz", Made.Page, &Expected), "");
-    else EXPECT_EQ(Drive(Folder, "quiz", Made.Page, &Expected).find("score reads"), std::string::npos);
+    if (GetParam().Row != &Netdump) {
+        ASSERT_FALSE(Questions.empty());
+    }
+    // Enough questions to see the flow (the page asks them all); the end is checked when every
+    // question was answered.
+    bool Complete = Questions.size() <= 12;
+    if (!Complete) Questions.erase(Questions.begin() + 12, Questions.end());
+    json Expected{{"questions", Questions}, {"complete", Complete}};
+    EXPECT_EQ(Drive(Folder, "quiz", Made.Page, &Expected), "");
 }
 
 TEST_P(BrowserPage, FitsEveryValueAndEveryEntry)

@@ -122,6 +122,7 @@ async function CheckQuiz(Page, Url, Expected) {
     if (Verdict.Score !== Score) Fault(At + "the score reads " + JSON.stringify(Verdict.Score) + ", not " + JSON.stringify(Score));
     await Page.keyboard.press("Enter"); // on to the next question
   }
+  if (!Expected.complete) return;
   const End = await Page.evaluate(() => ({ Score: document.getElementById("score").textContent, Asked: document.getElementById("question").dataset.kind }));
   const Score = (Questions.length > 0 ? Questions.length - 1 : 0) + " of " + Questions.length;
   if (End.Score !== Score) Fault("at the end the score reads " + JSON.stringify(End.Score) + ", not " + JSON.stringify(Score));
