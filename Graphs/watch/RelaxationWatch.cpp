@@ -248,7 +248,7 @@ void RelaxationWatch::operator()(const ExactSearchDone& E)
             L << "a negative cycle, found at ";
             EdgeNamed(L, E.Search.Edge);
         } else {
-            L << "no negative cycle" << JsonEdge{"edge", 0};
+            L << "no negative cycle" << JsonEdge{"edge", 0} << JsonVx{"s", -1} << JsonVx{"des", -1} << JsonVx{"w", -1};
         }
         if (Scene* S = L.Shown()) {
             S->Line(5);
