@@ -215,7 +215,7 @@ std::string LargeHeap()
     while (Taken.size() < 300) {
         int S = static_cast<int>(Random() % 150), D = static_cast<int>(Random() % 150);
         if (!Taken.insert({S, D}).second) continue;
-        for (std::uint32_t Number : {static_cast<std::uint32_t>(S), static_cast<std::uint32_t>(D), 1 + Random() % 20}) {
+        for (std::uint32_t Number : {static_cast<std::uint32_t>(S), static_cast<std::uint32_t>(D), static_cast<std::uint32_t>(1 + Random() % 20)}) {
             Input += ' ';
             Input += std::to_string(Number);
         }

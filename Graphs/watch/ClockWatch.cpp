@@ -152,21 +152,11 @@ PageShape ClockWatch::Shape() const
 
 void ClockWatch::WriteResultFields(WriteBlock& Out) const
 {
-    Out.Text(",\"tree\":[");
-    for (std::int32_t I = 0; I < G().NoOfV; ++I) {
-        const Vertex& V = *G().V[I];
-        Out.Text(I > 0 ? ",{\"v\":" : "{\"v\":");
-        Out.Int(I);
-        Out.Text(",\"p\":");
-        if (V.P == nullptr) Out.Text("null");
-        else Out.Int(V.P->V);
-        Out.Text(",\"edge\":");
-        std::int64_t Edge = V.P == nullptr ? 0 : Edges_.Of(V.P->V, I);
-        if (Edge == 0) Out.Text("null");
-        else Out.Int64(Edge);
-        Out.Char('}');
-    }
-    Out.Text("],\"classes\":[");
+    WriteTree(Out, G().NoOfV, [&](std::int32_t I) {
+        const Vertex* P = G().V[I]->P;
+        return P == nullptr ? TreeLink{} : TreeLink{P->V, Edges_.Of(P->V, I)};
+    });
+    Out.Text(",\"classes\":[");
     for (std::size_t K = 0; K < Classes_.size(); ++K) {
         if (K > 0) Out.Char(',');
         if (Classes_[K] == 'n') Out.Text("null");

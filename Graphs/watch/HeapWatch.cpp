@@ -250,21 +250,8 @@ PageShape HeapWatch::Shape() const
 
 void HeapWatch::WriteResultFields(WriteBlock& Out) const
 {
-    Out.Text(",\"tree\":[");
-    for (std::int32_t I = 0; I < G().NoOfV; ++I) {
-        Out.Text(I > 0 ? ",{\"v\":" : "{\"v\":");
-        Out.Int(I);
-        Out.Text(",\"p\":");
-        if (From_[At(I)] < 0) Out.Text("null");
-        else Out.Int(From_[At(I)]);
-        Out.Text(",\"edge\":");
-        if (Tree_[At(I)] == 0) Out.Text("null");
-        else Out.Int64(Tree_[At(I)]);
-        Out.Text(",\"from_source\":");
-        Out.Text(FromSource_[At(I)] ? "true" : "false");
-        Out.Char('}');
-    }
-    Out.Text("],\"cycle\":null");
+    WriteTree(Out, G().NoOfV, [&](std::int32_t I) { return TreeLink{From_[At(I)], Tree_[At(I)], true, FromSource_[At(I)] != 0}; });
+    Out.Text(",\"cycle\":null");
 }
 
 } // namespace graphs

@@ -1,6 +1,7 @@
 #include "watch/ProgramWatch.hpp"
 
 #include "PathSums.hpp"
+#include "console/WriteBlock.hpp"
 
 #include <algorithm>
 
@@ -96,6 +97,25 @@ std::int64_t EdgeIndex::Of(std::int32_t S, std::int32_t Des) const
         if (Directed_) break;
     }
     return 0;
+}
+
+void WriteTreeEntry(WriteBlock& Out, std::int32_t V, const TreeLink& L)
+{
+    Out.Text(V > 0 ? ",{\"v\":" : ",\"tree\":[{\"v\":");
+    Out.Int(V);
+    Out.Text(",\"p\":");
+    if (L.P < 0) Out.Text("null");
+    else Out.Int(L.P);
+    Out.Text(",\"edge\":");
+    if (L.Edge <= 0) Out.Text("null");
+    else Out.Int64(L.Edge);
+    if (L.Known) Out.Text(L.FromSource ? ",\"from_source\":true" : ",\"from_source\":false");
+    Out.Char('}');
+}
+
+void WriteTreeEnd(WriteBlock& Out, bool Empty)
+{
+    Out.Text(Empty ? ",\"tree\":[]" : "]");
 }
 
 void Offered(StepLine& L, std::int32_t From, std::int32_t W, bool WeightNamed)

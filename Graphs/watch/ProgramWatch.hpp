@@ -103,6 +103,29 @@ private:
 
 // ---- helpers the watches share --------------------------------------------------------------
 
+// Where a vertex's value came from, for the result's tree: the vertex (-1: none), the edge (from
+// 1; 0: none), and whether the value comes from the source (Known false: not said).
+struct TreeLink {
+    std::int32_t P = -1;
+    std::int64_t Edge = 0;
+    bool Known = false;
+    bool FromSource = false;
+};
+
+// ',"tree":[{"v":0,"p":null,"edge":null},...]' for the Count vertices, Link(I) giving vertex I's.
+template <typename LinkOf>
+void WriteTree(WriteBlock& Out, std::int32_t Count, LinkOf&& Link);
+void WriteTreeEntry(WriteBlock& Out, std::int32_t V, const TreeLink& L);
+
+void WriteTreeEnd(WriteBlock& Out, bool Empty);
+
+template <typename LinkOf>
+void WriteTree(WriteBlock& Out, std::int32_t Count, LinkOf&& Link)
+{
+    for (std::int32_t I = 0; I < Count; ++I) WriteTreeEntry(Out, I, Link(I));
+    WriteTreeEnd(Out, Count <= 0);
+}
+
 // " -> " in a directed graph, " - " in an undirected one.
 std::string_view Arrow(const Graph& G);
 // The same for a sentence: " → " or " – ".

@@ -181,21 +181,11 @@ PageShape QueueWatch::Shape() const
 
 void QueueWatch::WriteResultFields(WriteBlock& Out) const
 {
-    Out.Text(",\"tree\":[");
-    for (std::int32_t I = 0; I < G().NoOfV; ++I) {
-        const Vertex& V = *G().V[I];
-        Out.Text(I > 0 ? ",{\"v\":" : "{\"v\":");
-        Out.Int(I);
-        Out.Text(",\"p\":");
-        if (V.P == nullptr) Out.Text("null");
-        else Out.Int(V.P->V);
-        Out.Text(",\"edge\":");
-        if (V.P == nullptr) Out.Text("null");
-        else if (std::int64_t Edge = Edges_.Of(V.P->V, I); Edge > 0) Out.Int64(Edge);
-        else Out.Text("null");
-        Out.Char('}');
-    }
-    Out.Text("],\"cycle\":null");
+    WriteTree(Out, G().NoOfV, [&](std::int32_t I) {
+        const Vertex* P = G().V[I]->P;
+        return P == nullptr ? TreeLink{} : TreeLink{P->V, Edges_.Of(P->V, I)};
+    });
+    Out.Text(",\"cycle\":null");
 }
 
 } // namespace graphs

@@ -321,22 +321,11 @@ PageShape RelaxationWatch::Shape() const
 
 void RelaxationWatch::WriteResultFields(WriteBlock& Out) const
 {
-    Out.Text(",\"tree\":[");
-    for (std::int32_t I = 0; I < G().NoOfV; ++I) {
+    WriteTree(Out, G().NoOfV, [&](std::int32_t I) {
         std::int32_t Last = Record_.LastLowering(I);
-        Out.Text(I > 0 ? ",{\"v\":" : "{\"v\":");
-        Out.Int(I);
-        Out.Text(",\"p\":");
-        if (Last < 0) Out.Text("null");
-        else Out.Int(G().E[static_cast<std::size_t>(Last)]->S->V);
-        Out.Text(",\"edge\":");
-        if (Last < 0) Out.Text("null");
-        else Out.Int(Last + 1);
-        Out.Text(",\"from_source\":");
-        Out.Text(Record_.FromSource(I) ? "true" : "false");
-        Out.Char('}');
-    }
-    Out.Text("],\"cycle\":");
+        return TreeLink{Last < 0 ? -1 : G().E[static_cast<std::size_t>(Last)]->S->V, Last + 1, true, Record_.FromSource(I)};
+    });
+    Out.Text(",\"cycle\":");
     const NegativeCycle* Cycle = Record_.Cycle();
     if (Cycle == nullptr) {
         Out.Text("null");
