@@ -1,6 +1,7 @@
 // The picture's zoom and pan: the buttons (and the keys +, - and 0) scale the picture, a drag
 // moves it within its pane, and the wheel with Ctrl zooms where the pointer is. The picture
-// starts at its own size, or fitted to the pane's width when it is wider.
+// starts at its own size, or fitted to the pane's width when it is wider, but never so small that
+// its labels cannot be read (three quarters of its size): a larger graph is then moved about.
 "use strict";
 
 function MakeZoom() {
@@ -51,7 +52,7 @@ function MakeZoom() {
   Pane.addEventListener("pointercancel", End);
 
   Picture.removeAttribute("style");
-  Fit();
+  Set(Math.max(0.75, Math.min(1, (Pane.clientWidth - 4) / Width)), 0, 0);
 
   // The zoom's keys; true when Key was one.
   function Key(Name) {
