@@ -2,6 +2,8 @@
 
 #include "feed/FeedText.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <getopt.h>
 #include <vector>
 
@@ -97,20 +99,30 @@ const option LongOptions[] = {
 constexpr Format Formats[] = {Format::Edges, Format::Course, Format::Dimacs, Format::Mtx,
                               Format::Dot,   Format::Graphml, Format::Gml,  Format::Pajek};
 
-// The format of a file by its name's ending; an edge list when none is known.
-Format FormatOfName(std::string_view File)
+// The format that a file name's ending hints at, in any case and after a .gz: true with Kind,
+// and Ending the ending as the name has it.
+bool FormatOfName(std::string_view File, Format& Kind, std::string& Ending)
 {
-    struct Ending {
+    struct Known {
         std::string_view Text;
         Format Kind;
     };
-    static constexpr Ending Endings[] = {
+    static constexpr Known Endings[] = {
         {".gr", Format::Dimacs}, {".mtx", Format::Mtx},         {".dot", Format::Dot}, {".gv", Format::Dot},
         {".gml", Format::Gml},   {".graphml", Format::Graphml}, {".net", Format::Pajek},
     };
-    for (const Ending& E : Endings)
-        if (File.ends_with(E.Text)) return E.Kind;
-    return Format::Edges;
+    const auto EndsWith = [](std::string_view Name, std::string_view End) {
+        return Name.size() >= End.size() && std::equal(End.begin(), End.end(), Name.end() - static_cast<std::ptrdiff_t>(End.size()),
+                                                       [](char A, char B) { return A == std::tolower(static_cast<unsigned char>(B)); });
+    };
+    if (EndsWith(File, ".gz")) File.remove_suffix(3);
+    for (const Known& E : Endings)
+        if (EndsWith(File, E.Text)) {
+            Kind = E.Kind;
+            Ending = File.substr(File.size() - E.Text.size());
+            return true;
+        }
+    return false;
 }
 
 std::string OptionName(int Code)
@@ -158,7 +170,8 @@ std::string TakeOption(int Code, std::string_view Value, Options& Opt, Words& Sa
     case OptFormat:
         Opt.KindGiven = true;
         for (const Format F : Formats)
-            if (Value == FormatName(F)) {
+            if (std::equal(Value.begin(), Value.end(), FormatName(F).begin(), FormatName(F).end(),
+                           [](char A, char B) { return std::tolower(static_cast<unsigned char>(A)) == B; })) {
                 Opt.Kind = F;
                 return {};
             }
@@ -211,7 +224,14 @@ std::string Check(Options& Opt, const Words& Said)
     if (Said.Undirected) Opt.Directed = Choice::No;
     if (Said.Weighted) Opt.Weighted = Choice::Yes;
     if (Said.Unweighted) Opt.Weighted = Choice::No;
-    if (!Opt.KindGiven) Opt.Kind = FormatOfName(Opt.File);
+    if (!Opt.KindGiven && Opt.File != "-") FormatOfName(Opt.File, Opt.Kind, Opt.Ending);
+    return Opt.Hinted() ? CheckFormatOptions(Opt) : std::string();
+}
+
+} // namespace
+
+std::string CheckFormatOptions(const Options& Opt)
+{
     if (Opt.BaseGiven && Opt.Kind != Format::Edges) return "--base applies to edge lists only";
     if (Opt.WeightAttributeGiven && !ReadByLibrary(Opt.Kind))
         return "--weight-attr applies to DOT, GraphML, GML and Pajek files only";
@@ -229,8 +249,6 @@ std::string Check(Options& Opt, const Words& Said)
     }
     return {};
 }
-
-} // namespace
 
 std::string_view FormatName(Format F)
 {
