@@ -105,6 +105,11 @@ const FixtureCase GraphmlFlowCost{"GraphmlFlowCost", "flow.graphml", {"--weight-
                                   Fixture("flow.graphml") + ": note: ignoring <key id=\"d6\"> because of a missing 'attr.type' attribute\n",
                                   ""};
 
+// nx-cities.graphml, as NetworkX writes a graph whose weights are whole on some edges and real
+// on others: two keys named weight, one long, one double, which are one attribute.
+const FixtureCase GraphmlNetworkx{"GraphmlNetworkx", "nx-cities.graphml", {"--scale=10"}, "4\n5\n0\n1\n0 1 30\n0 2 70\n0 3 90\n1 2 25\n2 3 40\n", "",
+                                  "0 Z\xc3\xbcrich\n1 Gen\xc3\xa8ve\n2 Lyon\n3 Paris\n"};
+
 // scenes.gml: the labels name the vertices, and the counts of scenes are "value", not weights.
 const FixtureCase GmlScenes{"GmlScenes", "scenes.gml", {}, "4\n3\n0\n0\n0 1\n0 2\n0 3\n", "graphfeed: left out 1 repeated edge\n",
                             "0 Myriel\n1 Napoleon\n2 Mlle.Baptistine\n3 Cravatte\n"};
@@ -117,6 +122,12 @@ const FixtureCase GmlTasks{"GmlTasks", "tasks.gml", {}, "3\n4\n1\n1\n0 1 3\n1 2 
 const FixtureCase GmlTasksUndirected{"GmlTasksUndirected", "tasks.gml", {"--undirected", "--source", "build"},
                                      "3\n3\n0\n1\n0 1 3\n1 2 -1\n0 2 7\n1\n",
                                      RenumberNote(2, "the file names them") + "graphfeed: left out 1 undirected self-loop\n", ""};
+
+// nx-cities.gml, as NetworkX writes names beyond ASCII, a double quote and an ampersand: as
+// character references, decoded once.
+const FixtureCase GmlNetworkx{"GmlNetworkx", "nx-cities.gml", {"--scale=10", "--source", "Z\xc3\xbcrich"},
+                              "4\n5\n0\n1\n0 1 30\n0 2 90\n0 3 70\n1 3 25\n2 3 40\n0\n", "",
+                              "0 Z\xc3\xbcrich\n1 Gen\xc3\xa8ve\n2 Paris\n3 Lyon \"la Part-Dieu\" & Perrache\n"};
 
 // metro.net: labelled stations, arcs with minutes, the last arc a repeat of the first.
 const FixtureCase PajekMetro{"PajekMetro", "metro.net", {"--source", "Chatelet"}, "4\n4\n1\n1\n0 1 7\n1 2 4\n2 3 6\n1 0 7\n1\n",
@@ -145,10 +156,25 @@ const FixtureCase EdgeListNamesUndirected{"EdgeListNamesUndirected", "names.txt"
 INSTANTIATE_TEST_SUITE_P(Fixtures, FeedFixture,
                          ::testing::Values(DotChain, DotChainUndirected, DotRoads, DotRoadsDirected, DotRoadsBothWays, DotLabels,
                                            DotLabelsUnweighted, GraphmlFriends, GraphmlFriendsScaled, GraphmlFlow, GraphmlFlowCost,
-                                           GmlScenes, GmlScenesValue, GmlTasks, GmlTasksUndirected, PajekMetro,
+                                           GraphmlNetworkx, GmlScenes, GmlScenesValue, GmlTasks, GmlTasksUndirected, GmlNetworkx, PajekMetro,
                                            PajekMetroUnweighted, PajekRing, PajekRingBothWays, CourseFractions, CourseSquare,
                                            EdgeListNames, EdgeListNamesUndirected),
                          [](const ::testing::TestParamInfo<FixtureCase>& Info) { return std::string(Info.param.Name); });
+
+// nx-karate.net, as NetworkX writes the karate club: each vertex's club after its coordinates,
+// its labels 0 to 33, which are the vertices' numbers, every edge with its weight.
+TEST(FeedNetworkxFixtures, PajekWithVertexAttributes)
+{
+    if (!GRAPHS_HAVE_IGRAPH) GTEST_SKIP() << "this graphfeed was built without Pajek";
+    const FeedRun Got = Feed({Fixture("nx-karate.net"), "--source", "33"});
+    EXPECT_EQ(Got.Status, 0);
+    EXPECT_EQ(Got.Err, "");
+    EXPECT_TRUE(Got.Out.starts_with("34\n78\n0\n1\n0 1 4\n0 2 5\n")) << Got.Out;
+    EXPECT_TRUE(Got.Out.ends_with("\n31 33 4\n32 33 5\n33\n")) << Got.Out;
+    const Transcript Walked = RunOnText(*FindProgram("levelwalk"), Got.Out);
+    EXPECT_EQ(Walked.Status, 0);
+    EXPECT_EQ(Walked.Err, "");
+}
 
 // ---- named vertices in an edge list --------------------------------------------------------------
 
