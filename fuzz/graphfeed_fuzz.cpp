@@ -254,6 +254,32 @@ std::string HandedOver(std::uint8_t Format, std::string_view File)
     return Text;
 }
 
+// The count of lines of the text that graphfeed reads in Input: of Input, or of what its gzip
+// members unpack to, whichever has more (a file that only looks compressed is read as it is).
+std::size_t TextLines(const std::string& Input)
+{
+    std::size_t Lines = Count(Input, "\n") + 1;
+#if GRAPHS_HAVE_ZLIB
+    if (!Input.starts_with("\x1f\x8b")) return Lines;
+    z_stream Z{};
+    if (inflateInit2(&Z, 16 + MAX_WBITS) != Z_OK) std::abort();
+    Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Input.data()));
+    Z.avail_in = static_cast<uInt>(Input.size());
+    std::size_t Unpacked = 1;
+    char Block[4096];
+    for (int Status = Z_OK; Status == Z_OK || (Status == Z_STREAM_END && Z.avail_in > 0 && inflateReset(&Z) == Z_OK);) {
+        Z.next_out = reinterpret_cast<Bytef*>(Block);
+        Z.avail_out = sizeof Block;
+        Status = inflate(&Z, Z_NO_FLUSH);
+        Unpacked += Count(std::string_view(Block, sizeof Block - Z.avail_out), "\n");
+        if (Status == Z_BUF_ERROR && Z.avail_out != 0) break;
+    }
+    inflateEnd(&Z);
+    Lines = std::max(Lines, Unpacked);
+#endif
+    return Lines;
+}
+
 // A message that names the file alone for what the file is, whatever its format: compressed
 // data that cannot be unpacked, another compression, UTF-16.
 bool IsAboutTheBytes(std::string_view Line)
@@ -280,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     std::vector<std::string_view> Said;
     if (!ErrorLines(Run.Err, Said)) Fault("the error stream does not end with a line feed", Run);
-    const std::size_t FileLines = std::max<std::size_t>(1, Count(File, "\n") + 1);
+    const std::size_t FileLines = std::max(Count(File, "\n") + 1, TextLines(Input));
     std::size_t Notes = 0;
     while (Notes < Said.size() && IsNote(Said[Notes], FileLines) &&
            (P.ByLibrary || Said[Notes].starts_with("graphfeed: note: ")))

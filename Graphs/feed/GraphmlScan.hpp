@@ -1,8 +1,8 @@
 // GraphmlScan: what a GraphML file says that igraph 0.10 passes over without a word, read with
-// libxml2's streaming reader after igraph has read the file: the edges' weights as the file
-// writes them, and the parts that graphfeed cannot take.
-// Time: libxml2's read of the file, linear in its bytes.
-// Memory: the weights' text and 9 bytes an edge; libxml2's reader holds a node at a time.
+// libxml2's SAX parser after igraph has read the file: the edges' weights as the file writes
+// them, and the parts that graphfeed cannot take.
+// Time: libxml2's parse of the file, linear in its bytes (about as long as igraph's read).
+// Memory: the weights' text and 9 bytes an edge; the parser holds an element at a time.
 //
 // The weight of an edge is its <data> for a key whose attr.name is the weight's name, for edges
 // or for all (every such key: NetworkX declares two keys of the name "weight", one "long" and one
@@ -43,7 +43,7 @@ public:
     std::string Error;
     std::uint64_t ErrorLine = 0;
 
-    // The reader's state while reading; public for the reader's functions.
+    // The parser's state while it reads; public for the parser's callbacks.
     struct Pass;
 
 private:

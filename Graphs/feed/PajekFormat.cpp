@@ -18,6 +18,35 @@ std::uint64_t FileLine(const std::vector<std::uint64_t>& LineOf, std::uint64_t L
     return Line >= 1 && Line <= LineOf.size() ? LineOf[Line - 1] : Line;
 }
 
+// The edges of one section's graph G, each with its weight (the attribute WeightName of type
+// WeightType, -1 for none), Values saying which lines have one where it is told; BothWays: each
+// stands for its two arcs. A weight held as text is kept in Texts, past G's end.
+void SectionEdges(const igraph_t& G, const char* WeightName, int WeightType, const std::vector<bool>& Values, bool BothWays,
+                  std::vector<LibraryEdge>& Edges, std::deque<std::string>& Texts)
+{
+    const bool Directed = igraph_is_directed(&G);
+    const auto Count = static_cast<std::size_t>(igraph_ecount(&G));
+    for (std::size_t K = 0; K < Count; ++K) {
+        const auto E = static_cast<igraph_integer_t>(K);
+        igraph_integer_t From = 0;
+        igraph_integer_t To = 0;
+        igraph_edge(&G, E, &From, &To);
+        LibraryEdge L;
+        L.S = static_cast<std::int32_t>(Directed ? From : std::min(From, To));
+        L.Des = static_cast<std::int32_t>(Directed ? To : std::max(From, To));
+        L.BothWays = BothWays;
+        if (WeightType == IGRAPH_ATTRIBUTE_NUMERIC) {
+            L.Value = igraph_cattribute_EAN(&G, WeightName, E);
+            L.HasWeight = L.Value == L.Value && (Values.size() != Count || Values[K]);
+        } else if (const char* Weight = WeightType == IGRAPH_ATTRIBUTE_STRING ? igraph_cattribute_EAS(&G, WeightName, E) : nullptr;
+                   Weight != nullptr && *Weight != '\0') {
+            L.Text = Texts.emplace_back(Weight);
+            L.HasWeight = true;
+        }
+        Edges.push_back(L);
+    }
+}
+
 } // namespace
 
 // What igraph makes of the vertices and section K, as written or else with the attributes of the
@@ -69,11 +98,10 @@ bool PajekFormat::Read(const std::string& Text)
         IgraphGraph Graph;
         if (!ReadSection(P, Section ? K : P.Sections.size(), AsArcs, Graph)) return false;
         const igraph_t& G = Graph.G;
-        const bool Directed = igraph_is_directed(&G);
         if (K == 0) {
             if (igraph_vcount(&G) > static_cast<igraph_integer_t>(MostVertices)) return Fail("more than 2147483647 vertices");
             for (igraph_integer_t V = 0; V < igraph_vcount(&G); ++V) Ids_.Append(VertexName(G, V, {"id"}, nullptr, 1));
-            SetKind(Mixed || Directed);
+            SetKind(Mixed || igraph_is_directed(&G));
         }
         const int WeightType = Opt_.Weighted == Choice::No ? -1 : AttributeType(G, IGRAPH_ATTRIBUTE_EDGE, WeightName);
         if (WeightType == IGRAPH_ATTRIBUTE_BOOLEAN)
@@ -83,27 +111,7 @@ bool PajekFormat::Read(const std::string& Text)
             if (std::find(Names.begin(), Names.end(), Name) == Names.end()) Names.push_back(std::move(Name));
         // A line of *Arcs or *Edges without its value: igraph gives it 0, the file none.
         const std::vector<bool> Values = Section && Opt_.WeightAttribute == "weight" ? P.Values(K) : std::vector<bool>();
-        const auto Count = static_cast<std::size_t>(igraph_ecount(&G));
-        for (std::size_t E = 0; E < Count; ++E) {
-            igraph_integer_t From = 0;
-            igraph_integer_t To = 0;
-            igraph_edge(&G, static_cast<igraph_integer_t>(E), &From, &To);
-            LibraryEdge L;
-            L.S = static_cast<std::int32_t>(Directed ? From : std::min(From, To));
-            L.Des = static_cast<std::int32_t>(Directed ? To : std::max(From, To));
-            L.BothWays = AsArcs && Graph_.Directed() && !Opt_.BothWays;
-            if (WeightType == IGRAPH_ATTRIBUTE_NUMERIC) {
-                L.Value = igraph_cattribute_EAN(&G, WeightName, static_cast<igraph_integer_t>(E));
-                L.HasWeight = L.Value == L.Value && (Values.size() != Count || Values[E]);
-            } else if (const char* Weight = WeightType == IGRAPH_ATTRIBUTE_STRING
-                                                ? igraph_cattribute_EAS(&G, WeightName, static_cast<igraph_integer_t>(E))
-                                                : nullptr;
-                       Weight != nullptr && *Weight != '\0') {
-                L.Text = Texts.emplace_back(Weight);
-                L.HasWeight = true;
-            }
-            Edges.push_back(L);
-        }
+        SectionEdges(G, WeightName, WeightType, Values, AsArcs && Graph_.Directed() && !Opt_.BothWays, Edges, Texts);
     }
     if (Mixed && Graph_.Directed() && !Opt_.BothWays)
         for (const PajekSections::Section& S : P.Sections)

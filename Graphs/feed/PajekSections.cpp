@@ -50,63 +50,69 @@ bool IsValue(std::string_view Field)
 
 } // namespace
 
+// A section line: its header Word, on line Number; false for a second network. Skipping says
+// whether the lines that follow are left out.
+bool PajekSections::Header(std::string_view Line, std::string_view Word, std::uint64_t Number, bool& Skipping, bool& Network)
+{
+    const std::string Header = Lower(Word);
+    const bool Arcs = Header == "*arcs" || Header == "*arcslist";
+    const bool Edges = Header == "*edges" || Header == "*edgeslist";
+    const auto Refuse = [&](std::string Why) {
+        Error = std::move(Why);
+        ErrorLine = Number;
+        return false;
+    };
+    if (Header == "*network" || (Header == "*vertices" && !Skipping && VerticesHeader_ != None)) {
+        if (Network || VerticesHeader_ != None) return Refuse("a second network (" + Shown(Word) + "): graphfeed reads a file of one");
+        Network = true;
+        return true;
+    }
+    if (Header == "*vertices" && Skipping) return true; // the count of a *Partition or a *Vector
+    if (!Started_) Before_ = Lines_.size(), Started_ = true;
+    if (!Sections.empty()) Sections.back().End = Lines_.size();
+    else if (VerticesHeader_ != None) VerticesEnd_ = Lines_.size();
+    Skipping = false;
+    if (Header == "*vertices") {
+        VerticesHeader_ = Lines_.size();
+    } else if (Arcs || Edges || Header == "*matrix") {
+        if (VerticesHeader_ == None) {
+            std::string Why(1, '\'');
+            Why += Shown(Word);
+            Why += "' before '*Vertices': a Pajek file lists its vertices first";
+            return Refuse(std::move(Why));
+        }
+        Sections.push_back({Arcs ? Kind::Arcs : Edges ? Kind::Edges : Kind::Matrix, Header.ends_with("list"), Number, Lines_.size() + 1});
+    } else {
+        Left.push_back({std::string(Word), Number});
+        Skipping = true;
+        return true;
+    }
+    Lines_.push_back({Line, Number});
+    return true;
+}
+
 bool PajekSections::Cut(std::string_view Text)
 {
     VerticesHeader_ = None;
     bool Network = false;
     bool Skipping = false;
-    bool Started = false;
     std::uint64_t Number = 0;
     for (std::size_t At = 0; At < Text.size();) {
         const std::size_t Feed = std::min(Text.find('\n', At), Text.size());
         const std::string_view Line = Text.substr(At, Feed - At);
         At = Feed + 1;
         ++Number;
-        const std::size_t First = std::find_if_not(Line.begin(), Line.end(), IsBlank) - Line.begin();
+        const auto First = static_cast<std::size_t>(std::find_if_not(Line.begin(), Line.end(), IsBlank) - Line.begin());
         if (First == Line.size() || Line[First] == '%') continue;
         if (Line[First] != '*') {
             if (!Skipping) Lines_.push_back({Line, Number});
             continue;
         }
-        const std::string_view Word = Line.substr(First, std::find_if(Line.begin() + static_cast<std::ptrdiff_t>(First), Line.end(), IsBlank) -
-                                                             Line.begin() - static_cast<std::ptrdiff_t>(First));
-        const std::string Header = Lower(Word);
-        const bool Arcs = Header == "*arcs" || Header == "*arcslist";
-        const bool Edges = Header == "*edges" || Header == "*edgeslist";
-        if (Header == "*network" || (Header == "*vertices" && !Skipping && VerticesHeader_ != None)) {
-            if (Network || VerticesHeader_ != None) {
-                Error = "a second network (" + Shown(Word) + "): graphfeed reads a file of one";
-                ErrorLine = Number;
-                return false;
-            }
-            Network = true;
-            continue;
-        }
-        if (Header == "*vertices" && Skipping) continue; // the count of a *Partition or a *Vector
-        if (!Started) Before_ = Lines_.size(), Started = true;
-        if (!Sections.empty()) Sections.back().End = Lines_.size();
-        else if (VerticesHeader_ != None) VerticesEnd_ = Lines_.size();
-        Skipping = false;
-        if (Header == "*vertices") {
-            VerticesHeader_ = Lines_.size();
-        } else if (Arcs || Edges || Header == "*matrix") {
-            if (VerticesHeader_ == None) {
-                std::string Why(1, '\'');
-                Why += Shown(Word);
-                Why += "' before '*Vertices': a Pajek file lists its vertices first";
-                Error = std::move(Why);
-                ErrorLine = Number;
-                return false;
-            }
-            Sections.push_back({Arcs ? Kind::Arcs : Edges ? Kind::Edges : Kind::Matrix, Header.ends_with("list"), Number, Lines_.size() + 1});
-        } else {
-            Left.push_back({std::string(Word), Number});
-            Skipping = true;
-            continue;
-        }
-        Lines_.push_back({Line, Number});
+        const std::string_view Rest = Line.substr(First);
+        const std::string_view Word = Rest.substr(0, static_cast<std::size_t>(std::find_if(Rest.begin(), Rest.end(), IsBlank) - Rest.begin()));
+        if (!Header(Line, Word, Number, Skipping, Network)) return false;
     }
-    if (!Started) Before_ = Lines_.size();
+    if (!Started_) Before_ = Lines_.size();
     if (!Sections.empty()) Sections.back().End = Lines_.size();
     else if (VerticesHeader_ != None) VerticesEnd_ = Lines_.size();
     return true;

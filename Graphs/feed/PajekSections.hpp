@@ -60,6 +60,8 @@ public:
     std::uint64_t ErrorLine = 0;
 
 private:
+    bool Header(std::string_view Line, std::string_view Word, std::uint64_t Number, bool& Skipping, bool& Network);
+
     struct Line {
         std::string_view Text;
         std::uint64_t Number;
@@ -68,6 +70,7 @@ private:
     std::size_t Before_ = 0;         // Lines_[0, Before_): before the first section
     std::size_t VerticesHeader_ = 0; // Lines_ index of *Vertices, or SIZE_MAX
     std::size_t VerticesEnd_ = 0;
+    bool Started_ = false;           // a section line has been met
 };
 
 } // namespace graphs::feed
