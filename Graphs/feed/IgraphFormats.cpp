@@ -7,31 +7,6 @@
 
 namespace graphs::feed {
 
-namespace {
-
-// An edge's ends and its weight as igraph holds them: WeightType is the weight attribute's type
-// (-1 for none).
-LibraryEdge IgraphEdge(const igraph_t& G, igraph_integer_t E, bool Directed, int WeightType, const char* WeightName)
-{
-    igraph_integer_t From = 0;
-    igraph_integer_t To = 0;
-    igraph_edge(&G, E, &From, &To);
-    LibraryEdge L;
-    L.S = static_cast<std::int32_t>(Directed ? From : std::min(From, To));
-    L.Des = static_cast<std::int32_t>(Directed ? To : std::max(From, To));
-    if (WeightType == IGRAPH_ATTRIBUTE_NUMERIC) {
-        L.Value = igraph_cattribute_EAN(&G, WeightName, E);
-        L.HasWeight = L.Value == L.Value; // NaN: none
-    } else if (WeightType == IGRAPH_ATTRIBUTE_STRING) {
-        const char* const Weight = igraph_cattribute_EAS(&G, WeightName, E);
-        if (Weight != nullptr) L.Text = Weight;
-        L.HasWeight = !L.Text.empty();
-    }
-    return L;
-}
-
-} // namespace
-
 bool IgraphFormats::Read(std::string& Text, Format Kind)
 {
     if (GmlText Gml; Kind == Format::Gml && !Gml.Prepare(Text)) return Fail(Gml.Error, Gml.ErrorLine);

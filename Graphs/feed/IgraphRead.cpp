@@ -1,5 +1,6 @@
 #include "feed/IgraphRead.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -78,6 +79,25 @@ std::string VertexName(const igraph_t& G, igraph_integer_t V, std::initializer_l
         if (Value == Value) return std::string(Text, static_cast<std::size_t>(std::snprintf(Text, sizeof Text, "%.17g", Value)));
     }
     return std::to_string(V + First);
+}
+
+LibraryEdge IgraphEdge(const igraph_t& G, igraph_integer_t E, bool Directed, int WeightType, const char* WeightName)
+{
+    igraph_integer_t From = 0;
+    igraph_integer_t To = 0;
+    igraph_edge(&G, E, &From, &To);
+    LibraryEdge L;
+    L.S = static_cast<std::int32_t>(Directed ? From : std::min(From, To));
+    L.Des = static_cast<std::int32_t>(Directed ? To : std::max(From, To));
+    if (WeightType == IGRAPH_ATTRIBUTE_NUMERIC) {
+        L.Value = igraph_cattribute_EAN(&G, WeightName, E);
+        L.HasWeight = L.Value == L.Value; // NaN: none
+    } else if (WeightType == IGRAPH_ATTRIBUTE_STRING) {
+        const char* const Weight = igraph_cattribute_EAS(&G, WeightName, E);
+        if (Weight != nullptr) L.Text = Weight;
+        L.HasWeight = !L.Text.empty();
+    }
+    return L;
 }
 
 std::vector<std::string> EdgeAttributeNames(const igraph_t& G)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "feed/FeedOptions.hpp"
+#include "feed/LibraryFormat.hpp"
 
 #include <igraph.h>
 
@@ -48,6 +49,11 @@ int AttributeType(const igraph_t& G, igraph_attribute_elemtype_t Of, const char*
 // attribute NumberName, else its place in the file counted from First.
 std::string VertexName(const igraph_t& G, igraph_integer_t V, std::initializer_list<const char*> Names, const char* NumberName,
                        igraph_integer_t First);
+
+// Edge E as igraph holds it: its ends (an undirected graph's low end first, as igraph keeps no
+// direction), and its weight, the attribute WeightName of type WeightType (-1 for none; a NaN
+// is none, and a string weight is held by the graph).
+LibraryEdge IgraphEdge(const igraph_t& G, igraph_integer_t E, bool Directed, int WeightType, const char* WeightName);
 
 // The names of the edges' attributes.
 std::vector<std::string> EdgeAttributeNames(const igraph_t& G);

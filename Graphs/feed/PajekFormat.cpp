@@ -24,25 +24,12 @@ std::uint64_t FileLine(const std::vector<std::uint64_t>& LineOf, std::uint64_t L
 void SectionEdges(const igraph_t& G, const char* WeightName, int WeightType, const std::vector<bool>& Values, bool BothWays,
                   std::vector<LibraryEdge>& Edges, std::deque<std::string>& Texts)
 {
-    const bool Directed = igraph_is_directed(&G);
     const auto Count = static_cast<std::size_t>(igraph_ecount(&G));
     for (std::size_t K = 0; K < Count; ++K) {
-        const auto E = static_cast<igraph_integer_t>(K);
-        igraph_integer_t From = 0;
-        igraph_integer_t To = 0;
-        igraph_edge(&G, E, &From, &To);
-        LibraryEdge L;
-        L.S = static_cast<std::int32_t>(Directed ? From : std::min(From, To));
-        L.Des = static_cast<std::int32_t>(Directed ? To : std::max(From, To));
+        LibraryEdge L = IgraphEdge(G, static_cast<igraph_integer_t>(K), igraph_is_directed(&G), WeightType, WeightName);
         L.BothWays = BothWays;
-        if (WeightType == IGRAPH_ATTRIBUTE_NUMERIC) {
-            L.Value = igraph_cattribute_EAN(&G, WeightName, E);
-            L.HasWeight = L.Value == L.Value && (Values.size() != Count || Values[K]);
-        } else if (const char* Weight = WeightType == IGRAPH_ATTRIBUTE_STRING ? igraph_cattribute_EAS(&G, WeightName, E) : nullptr;
-                   Weight != nullptr && *Weight != '\0') {
-            L.Text = Texts.emplace_back(Weight);
-            L.HasWeight = true;
-        }
+        L.HasWeight = L.HasWeight && (Values.size() != Count || Values[K]);
+        if (!L.Text.empty()) L.Text = Texts.emplace_back(L.Text);
         Edges.push_back(L);
     }
 }
