@@ -369,6 +369,16 @@ TEST(FeedBadFiles, AFormatWithoutItsLibraryIsNamed)
         EXPECT_EQ(Got.Out, "");
         EXPECT_EQ(Got.Err, "graphfeed: this graphfeed was built without " + L.Message + "\n");
     }
+    // And a gzip-compressed file, which zlib unpacks.
+    const FeedRun Packed = Feed({}, std::string("\x1f\x8b\x08\x00", 4));
+    EXPECT_EQ(Packed.Out, "");
+    if (GRAPHS_HAVE_ZLIB) {
+        EXPECT_EQ(Packed.Status, 1);
+        EXPECT_EQ(Packed.Err, "(standard input): the compressed data ends before its end: the file was cut short\n");
+    } else {
+        EXPECT_EQ(Packed.Status, 2);
+        EXPECT_EQ(Packed.Err, "graphfeed: this graphfeed was built without gzip: zlib (Debian: zlib1g-dev) was not found when it was built\n");
+    }
 }
 
 TEST(FeedOptions, ForTheFormatsThatTakeThem)
