@@ -1,5 +1,6 @@
-// graphfeed: reads a graph file (an edge list, a DIMACS .gr file or a Matrix Market .mtx file)
-// and writes the answers of the graph dialogue for it, for piping into the other programs.
+// graphfeed: reads a graph file (an edge list, a course file, DIMACS, Matrix Market, DOT, GraphML,
+// GML or Pajek, gzip-compressed or not) and writes the answers of the graph dialogue for it, for
+// piping into the other programs.
 #include "console/Console.hpp"
 #include "feed/GraphFeed.hpp"
 

@@ -1,12 +1,15 @@
 // Fuzz target for graphfeed: the fuzzer's bytes as a graph file, every run checked.
 //
-// The first byte picks the format, the second the options, the rest is the file, read from
-// standard input. First byte, its low four bits: 0 edges, 1 dimacs, 2 mtx, 3 edges with --base 1,
-// 4 course, 5 dot, 6 graphml, 7 gml, 8 pajek, 9 edges with --scale=100, 10 course with
-// --scale=1000, 11 dot with --weight-attr=w, 12 gml with --weight-attr=value, 13 dimacs with
-// --scale=3, 14 mtx with --scale=7, 15 graphml with --scale=10. Second byte: bit 0
-// --undirected, bit 1 --directed (unless bit 0), bit 2 --unweighted, bit 3 --weighted (unless
-// bit 2), bit 4 --relabel, bit 5 --source 1, bit 6 --both-ways (unless bit 0), bit 7 --source a.
+// The first byte picks the format and how the file is handed over, the second the options, the
+// rest is the file, read from standard input. First byte, its low four bits: 0 edges, 1 dimacs,
+// 2 mtx, 3 edges with --base 1, 4 course, 5 dot, 6 graphml, 7 gml, 8 pajek, 9 edges with
+// --scale=100, 10 course with --scale=1000, 11 dot with --weight-attr=w, 12 gml with
+// --weight-attr=value, 13 dimacs with --scale=3, 14 mtx with --scale=7, 15 graphml with
+// --scale=10; bit 4: no --format (the content decides, and an option that the format takes not
+// is refused with status 2); bit 5: a UTF-8 byte-order mark before the file; bit 6: the file
+// gzip-compressed (after the mark). Second byte: bit 0 --undirected, bit 1 --directed (unless bit
+// 0), bit 2 --unweighted, bit 3 --weighted (unless bit 2), bit 4 --relabel, bit 5 --source 1, bit
+// 6 --both-ways (unless bit 0), bit 7 --source a.
 //
 // Every run must end in one of two ways:
 // - status 0, and standard output holds a dialogue that the programs accept in full: the vertex
@@ -14,19 +17,26 @@
 //   when weighted) with both ends below the vertex count and none that the dialogue refuses (a
 //   repeat; in an undirected graph a self-loop or the reverse of an edge written), the source
 //   when asked for, and nothing more, every number written as the dialogue reads it; on the
-//   error stream nothing but the one summary line and, from a library, notes on the file
-//   ("(standard input):LINE: note: ..."). When the graph has at most VertexCap vertices netdump
+//   error stream nothing but notes on the file ("(standard input):LINE: note: ..."), the note
+//   that the vertices are numbered anew ("graphfeed: note: ...") and the one summary line. When
+//   the graph has at most VertexCap vertices netdump
 //   runs on the dialogue in-process and must accept it all (status 0, no message, one block per
 //   edge), and so must levelwalk when a source is written.
 // - status 1, nothing on standard output, and one line on the error stream that names a line
-//   of the file (or, for a file that a library reads, the file alone), or says that the source
-//   is not a vertex of the graph; before it, from a library, notes as above.
-// - status 2 only for a format that this graphfeed was built without.
+//   of the file (or, for a file that a library reads or one that is not text, the file alone),
+//   or says that the source is not a vertex of the graph; before it, from a library, notes as
+//   above.
+// - status 2 only for a format that this graphfeed was built without, or, with the format from
+//   the content, an option that the format does not take.
 // No message of a library comes through raw: every line on the error stream is graphfeed's.
 // The file handed out a byte at a time must give the same run.
 #include "FuzzRun.hpp"
 #include "feed/GraphFeed.hpp"
 #include "Programs.hpp"
+
+#if GRAPHS_HAVE_ZLIB
+#include <zlib.h>
+#endif
 
 #include <cctype>
 #include <charconv>
@@ -150,10 +160,11 @@ bool ErrorLines(std::string_view Err, std::vector<std::string_view>& Result)
     return Lines(Err, Result);
 }
 
-// A note of a library on the file: "(standard input): note: " or with a line of the file.
+// A note on the file: "(standard input): note: " or with a line of the file, or graphfeed's that
+// the vertices are numbered anew.
 bool IsNote(std::string_view Line, std::size_t FileLines)
 {
-    if (Line.starts_with("(standard input): note: ")) return true;
+    if (Line.starts_with("(standard input): note: ") || Line.starts_with("graphfeed: note: the vertices are numbered 0 to ")) return true;
     // "(standard input):N: note: ...": the mark right after the line's number, not a ": note: "
     // that a message quotes from the file.
     if (!NamesALine(Line, FileLines)) return false;
@@ -184,8 +195,9 @@ bool DeclaresTooManyVertices(std::string_view File)
 
 struct Picked {
     std::vector<std::string_view> Args;
-    bool ByLibrary = false;
+    bool ByLibrary = false;  // the file may be read by a library
     bool WithSource = false;
+    bool FromContent = false; // no --format
 };
 
 Picked Pick(std::uint8_t Format, std::uint8_t Flags)
@@ -202,10 +214,11 @@ Picked Pick(std::uint8_t Format, std::uint8_t Flags)
     };
     const Row& R = Rows[Format & 15];
     Picked P;
-    P.Args = {"--format", R.Format};
+    P.FromContent = (Format & 16) != 0;
+    if (!P.FromContent) P.Args = {"--format", R.Format};
     for (const std::string_view Extra : R.Extra)
         if (!Extra.empty()) P.Args.push_back(Extra);
-    P.ByLibrary = R.Format == "dot" || R.Format == "graphml" || R.Format == "gml" || R.Format == "pajek";
+    P.ByLibrary = P.FromContent || R.Format == "dot" || R.Format == "graphml" || R.Format == "gml" || R.Format == "pajek";
     if (Flags & 1) P.Args.push_back("--undirected");
     else if (Flags & 2) P.Args.push_back("--directed");
     if (!(Flags & 1) && (Flags & 64)) P.Args.push_back("--both-ways");
@@ -219,6 +232,64 @@ Picked Pick(std::uint8_t Format, std::uint8_t Flags)
     return P;
 }
 
+// The file as the first byte hands it over: after a byte-order mark, gzip-compressed.
+std::string HandedOver(std::uint8_t Format, std::string_view File)
+{
+    std::string Text = (Format & 32) ? "\xef\xbb\xbf" + std::string(File) : std::string(File);
+#if GRAPHS_HAVE_ZLIB
+    if (Format & 64) {
+        z_stream Z{};
+        if (deflateInit2(&Z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) std::abort();
+        std::string Packed(deflateBound(&Z, Text.size()), '\0');
+        Z.next_in = reinterpret_cast<Bytef*>(Text.data());
+        Z.avail_in = static_cast<uInt>(Text.size());
+        Z.next_out = reinterpret_cast<Bytef*>(Packed.data());
+        Z.avail_out = static_cast<uInt>(Packed.size());
+        if (deflate(&Z, Z_FINISH) != Z_STREAM_END) std::abort();
+        Packed.resize(Z.total_out);
+        deflateEnd(&Z);
+        return Packed;
+    }
+#endif
+    return Text;
+}
+
+// The count of lines of the text that graphfeed reads in Input: of Input, or of what its gzip
+// members unpack to, whichever has more (a file that only looks compressed is read as it is).
+std::size_t TextLines(const std::string& Input)
+{
+    std::size_t Lines = Count(Input, "\n") + 1;
+#if GRAPHS_HAVE_ZLIB
+    if (!Input.starts_with("\x1f\x8b")) return Lines;
+    z_stream Z{};
+    if (inflateInit2(&Z, 16 + MAX_WBITS) != Z_OK) std::abort();
+    Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Input.data()));
+    Z.avail_in = static_cast<uInt>(Input.size());
+    std::size_t Unpacked = 1;
+    char Block[4096];
+    for (int Status = Z_OK; Status == Z_OK || (Status == Z_STREAM_END && Z.avail_in > 0 && inflateReset(&Z) == Z_OK);) {
+        Z.next_out = reinterpret_cast<Bytef*>(Block);
+        Z.avail_out = sizeof Block;
+        Status = inflate(&Z, Z_NO_FLUSH);
+        Unpacked += Count(std::string_view(Block, sizeof Block - Z.avail_out), "\n");
+        if (Status == Z_BUF_ERROR && Z.avail_out != 0) break;
+    }
+    inflateEnd(&Z);
+    Lines = std::max(Lines, Unpacked);
+#endif
+    return Lines;
+}
+
+// A message that names the file alone for what the file is, whatever its format: compressed
+// data that cannot be unpacked, another compression, UTF-16.
+bool IsAboutTheBytes(std::string_view Line)
+{
+    return Line.starts_with("(standard input): the compressed data ") || Line.starts_with("(standard input): bytes after the end") ||
+           Line.starts_with("(standard input): the file is compressed with ") ||
+           Line.starts_with("(standard input): the file inside the gzip compression") ||
+           Line.starts_with("(standard input): the file is UTF-16 text");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -226,24 +297,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size < 2) return 0;
     const Picked P = Pick(Data[0], Data[1]);
     const std::string_view File(reinterpret_cast<const char*>(Data + 2), Size - 2);
-    if (P.Args[1] == "pajek" && DeclaresTooManyVertices(File)) return 0;
+    if ((P.FromContent || P.Args[1] == "pajek") && DeclaresTooManyVertices(File)) return 0;
     const bool WithSource = P.WithSource;
+    const std::string Input = HandedOver(Data[0], File);
 
-    const FeedRun Run = Feed(P.Args, File, SIZE_MAX);
-    if (Feed(P.Args, File, 1) != Run) Fault("read a byte at a time, the run differs", Run);
+    const FeedRun Run = Feed(P.Args, Input, SIZE_MAX);
+    if (Feed(P.Args, Input, 1) != Run) Fault("read a byte at a time, the run differs", Run);
 
     std::vector<std::string_view> Said;
     if (!ErrorLines(Run.Err, Said)) Fault("the error stream does not end with a line feed", Run);
-    const std::size_t FileLines = std::max<std::size_t>(1, Count(File, "\n") + 1);
+    const std::size_t FileLines = std::max(Count(File, "\n") + 1, TextLines(Input));
     std::size_t Notes = 0;
-    while (P.ByLibrary && Notes < Said.size() && IsNote(Said[Notes], FileLines)) ++Notes;
+    while (Notes < Said.size() && IsNote(Said[Notes], FileLines) &&
+           (P.ByLibrary || Said[Notes].starts_with("graphfeed: note: ")))
+        ++Notes;
     const std::vector<std::string_view> Rest(Said.begin() + static_cast<std::ptrdiff_t>(Notes), Said.end());
 
     if (Run.Status == 2 && Rest.size() == 1 && Rest[0].starts_with("graphfeed: this graphfeed was built without ")) return 0;
+    if (Run.Status == 2 && P.FromContent && Rest.size() == 2 && Rest[1] == "Try 'graphfeed --help'.") return 0;
     if (Run.Status == 1) {
         if (!Run.Out.empty()) Fault("output after an error", Run);
         if (Rest.size() != 1) Fault("not one line of error", Run);
-        const bool NamesTheFile = P.ByLibrary && Rest[0].starts_with("(standard input): ");
+        const bool NamesTheFile = (P.ByLibrary && Rest[0].starts_with("(standard input): ")) || IsAboutTheBytes(Rest[0]);
         if (!NamesALine(Rest[0], FileLines) && !NamesTheFile && !(WithSource && Rest[0].starts_with("graphfeed: --source ")))
             Fault("the error names no line of the file", Run);
         return 0;

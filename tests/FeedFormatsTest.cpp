@@ -67,7 +67,8 @@ const FixtureCase DotChain{"DotChain", "chain.dot", {}, "6\n6\n1\n0\n1 2\n2 3\n4
                            "graphfeed: left out 1 repeated edge\n", "0 start\n1 a\n2 b\n3 c\n4 x\n5 y\n"};
 // Read as undirected, no pair repeats but the a -> b written twice.
 const FixtureCase DotChainUndirected{"DotChainUndirected", "chain.dot", {"--undirected"},
-                                     "6\n6\n0\n0\n1 2\n2 3\n4 3\n5 3\n3 1\n0 4\n", "graphfeed: left out 1 repeated edge\n", ""};
+                                     "6\n6\n0\n0\n1 2\n2 3\n4 3\n5 3\n3 1\n0 4\n",
+                                     RenumberNote(5, "the file names them") + "graphfeed: left out 1 repeated edge\n", ""};
 // roads.dot: New York (0) -- Boston (1) 4, Boston -- Albany (2) 1 (the edge default), New York --
 // Albany -- Montreal (3) 7 (the chain's attribute on both), the loop and the reverse left out.
 const FixtureCase DotRoads{"DotRoads", "roads.dot", {"--source", "New York"}, "4\n4\n0\n1\n0 1 4\n1 2 1\n0 2 7\n2 3 7\n0\n",
@@ -75,11 +76,12 @@ const FixtureCase DotRoads{"DotRoads", "roads.dot", {"--source", "New York"}, "4
                            "0 New York\n1 Boston\n2 Albany\n3 Montreal\n"};
 // Directed, each edge as it was written: the loop is kept, and Montreal -> Albany is an arc.
 const FixtureCase DotRoadsDirected{"DotRoadsDirected", "roads.dot", {"--directed"},
-                                   "4\n6\n1\n1\n0 1 4\n1 2 1\n0 2 7\n2 3 7\n2 2 1\n3 2 2\n", "", ""};
+                                   "4\n6\n1\n1\n0 1 4\n1 2 1\n0 2 7\n2 3 7\n2 2 1\n3 2 2\n",
+                                   RenumberNote(3, "the file names them"), ""};
 // Both ways: every edge as its two arcs, the loop once; Montreal -- Albany repeats both arcs.
 const FixtureCase DotRoadsBothWays{"DotRoadsBothWays", "roads.dot", {"--both-ways"},
                                    "4\n9\n1\n1\n0 1 4\n1 0 4\n1 2 1\n2 1 1\n0 2 7\n2 0 7\n2 3 7\n3 2 7\n2 2 1\n",
-                                   "graphfeed: left out 2 repeated edges\n", ""};
+                                   RenumberNote(3, "the file names them") + "graphfeed: left out 2 repeated edges\n", ""};
 // labels.dot, as heappaths --dot writes a picture: the weights are the labels (blanks around
 // them keep a label clear of another in the drawing).
 const FixtureCase DotLabels{"DotLabels", "labels.dot", {"--source", "V0"}, "3\n3\n1\n1\n0 1 4\n0 2 1\n2 1 -2\n0\n", "", ""};
@@ -90,8 +92,10 @@ const FixtureCase DotLabelsUnweighted{"DotLabelsUnweighted", "labels.dot", {"--u
 const FixtureCase GraphmlFriends{"GraphmlFriends", "friends.graphml", {}, "4\n3\n0\n1\n0 1 3\n0 2 1\n1 2 10\n",
                                  "graphfeed: left out 1 repeated edge\n", "0 Ann\n1 Bo\n2 Cy Young\n3 Dee\n"};
 const FixtureCase GraphmlFriendsScaled{"GraphmlFriendsScaled", "friends.graphml", {"--scale=10", "--source", "Dee"},
-                                       "4\n3\n0\n1\n0 1 30\n0 2 10\n1 2 100\n3\n", "graphfeed: left out 1 repeated edge\n", ""};
-// flow.graphml: directed, the weights under another name; yEd's drawing key is a note.
+                                       "4\n3\n0\n1\n0 1 30\n0 2 10\n1 2 100\n3\n",
+                                       RenumberNote(3, "the file names them") + "graphfeed: left out 1 repeated edge\n", ""};
+// flow.graphml: directed, the weights under another name; yEd's drawing key is a note; the ids
+// n0, n1, ... number the vertices as graphfeed does, so nothing is renumbered.
 const FixtureCase GraphmlFlow{"GraphmlFlow", "flow.graphml", {},
                               "4\n4\n1\n0\n0 1\n1 2\n2 0\n0 2\n",
                               Fixture("flow.graphml") + ": note: ignoring <key id=\"d6\"> because of a missing 'attr.type' attribute\n",
@@ -101,22 +105,35 @@ const FixtureCase GraphmlFlowCost{"GraphmlFlowCost", "flow.graphml", {"--weight-
                                   Fixture("flow.graphml") + ": note: ignoring <key id=\"d6\"> because of a missing 'attr.type' attribute\n",
                                   ""};
 
+// nx-cities.graphml, as NetworkX writes a graph whose weights are whole on some edges and real
+// on others: two keys named weight, one long, one double, which are one attribute.
+const FixtureCase GraphmlNetworkx{"GraphmlNetworkx", "nx-cities.graphml", {"--scale=10"}, "4\n5\n0\n1\n0 1 30\n0 2 70\n0 3 90\n1 2 25\n2 3 40\n", "",
+                                  "0 Z\xc3\xbcrich\n1 Gen\xc3\xa8ve\n2 Lyon\n3 Paris\n"};
+
 // scenes.gml: the labels name the vertices, and the counts of scenes are "value", not weights.
 const FixtureCase GmlScenes{"GmlScenes", "scenes.gml", {}, "4\n3\n0\n0\n0 1\n0 2\n0 3\n", "graphfeed: left out 1 repeated edge\n",
                             "0 Myriel\n1 Napoleon\n2 Mlle.Baptistine\n3 Cravatte\n"};
 const FixtureCase GmlScenesValue{"GmlScenesValue", "scenes.gml", {"--weight-attr=value", "--source", "Napoleon"},
-                                 "4\n3\n0\n1\n0 1 1\n0 2 8\n0 3 1\n1\n", "graphfeed: left out 1 repeated edge\n", ""};
+                                 "4\n3\n0\n1\n0 1 1\n0 2 8\n0 3 1\n1\n",
+                                 RenumberNote(3, "the file names them") + "graphfeed: left out 1 repeated edge\n", ""};
 // tasks.gml: directed, a vertex named by "name" where it has no label, the others by their ids;
 // a directed loop is kept; undirected, it is left out.
 const FixtureCase GmlTasks{"GmlTasks", "tasks.gml", {}, "3\n4\n1\n1\n0 1 3\n1 2 -1\n2 2 0\n0 2 7\n", "", "0 1\n1 build\n2 3\n"};
 const FixtureCase GmlTasksUndirected{"GmlTasksUndirected", "tasks.gml", {"--undirected", "--source", "build"},
-                                     "3\n3\n0\n1\n0 1 3\n1 2 -1\n0 2 7\n1\n", "graphfeed: left out 1 undirected self-loop\n", ""};
+                                     "3\n3\n0\n1\n0 1 3\n1 2 -1\n0 2 7\n1\n",
+                                     RenumberNote(2, "the file names them") + "graphfeed: left out 1 undirected self-loop\n", ""};
+
+// nx-cities.gml, as NetworkX writes names beyond ASCII, a double quote and an ampersand: as
+// character references, decoded once.
+const FixtureCase GmlNetworkx{"GmlNetworkx", "nx-cities.gml", {"--scale=10", "--source", "Z\xc3\xbcrich"},
+                              "4\n5\n0\n1\n0 1 30\n0 2 90\n0 3 70\n1 3 25\n2 3 40\n0\n", "",
+                              "0 Z\xc3\xbcrich\n1 Gen\xc3\xa8ve\n2 Paris\n3 Lyon \"la Part-Dieu\" & Perrache\n"};
 
 // metro.net: labelled stations, arcs with minutes, the last arc a repeat of the first.
 const FixtureCase PajekMetro{"PajekMetro", "metro.net", {"--source", "Chatelet"}, "4\n4\n1\n1\n0 1 7\n1 2 4\n2 3 6\n1 0 7\n1\n",
                              "graphfeed: left out 1 repeated edge\n", "0 Gare du Nord\n1 Chatelet\n2 Bastille\n3 Nation\n"};
 const FixtureCase PajekMetroUnweighted{"PajekMetroUnweighted", "metro.net", {"--unweighted"}, "4\n4\n1\n0\n0 1\n1 2\n2 3\n1 0\n",
-                                       "graphfeed: left out 1 repeated edge\n", ""};
+                                       RenumberNote(3, "the file names them") + "graphfeed: left out 1 repeated edge\n", ""};
 // ring.net: no labels, so the vertices are named by their numbers; *Edges is undirected.
 const FixtureCase PajekRing{"PajekRing", "ring.net", {"--source", "2"}, "3\n3\n0\n0\n0 1\n1 2\n0 2\n1\n",
                             "graphfeed: left out 1 undirected self-loop\n", "0 1\n1 2\n2 3\n"};
@@ -133,15 +150,31 @@ const FixtureCase CourseSquare{"CourseSquare", "course-square.txt", {"--format",
 const FixtureCase EdgeListNames{"EdgeListNames", "names.txt", {"--source", "New York"}, "5\n5\n1\n0\n0 1\n1 2\n3 0\n4 1\n1 0\n3\n", "",
                                 "0 Napoleon\n1 Myriel\n2 Mlle.Baptistine\n3 New York\n4 7\n"};
 const FixtureCase EdgeListNamesUndirected{"EdgeListNamesUndirected", "names.txt", {"--undirected", "--source", "7"},
-                                          "5\n4\n0\n0\n0 1\n1 2\n3 0\n4 1\n4\n", "graphfeed: left out 1 repeated edge\n", ""};
+                                          "5\n4\n0\n0\n0 1\n1 2\n3 0\n4 1\n4\n",
+                                          RenumberNote(4, "line 2 names one ('Napoleon')") + "graphfeed: left out 1 repeated edge\n", ""};
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FeedFixture,
                          ::testing::Values(DotChain, DotChainUndirected, DotRoads, DotRoadsDirected, DotRoadsBothWays, DotLabels,
                                            DotLabelsUnweighted, GraphmlFriends, GraphmlFriendsScaled, GraphmlFlow, GraphmlFlowCost,
-                                           GmlScenes, GmlScenesValue, GmlTasks, GmlTasksUndirected, PajekMetro,
+                                           GraphmlNetworkx, GmlScenes, GmlScenesValue, GmlTasks, GmlTasksUndirected, GmlNetworkx, PajekMetro,
                                            PajekMetroUnweighted, PajekRing, PajekRingBothWays, CourseFractions, CourseSquare,
                                            EdgeListNames, EdgeListNamesUndirected),
                          [](const ::testing::TestParamInfo<FixtureCase>& Info) { return std::string(Info.param.Name); });
+
+// nx-karate.net, as NetworkX writes the karate club: each vertex's club after its coordinates,
+// its labels 0 to 33, which are the vertices' numbers, every edge with its weight.
+TEST(FeedNetworkxFixtures, PajekWithVertexAttributes)
+{
+    if (!GRAPHS_HAVE_IGRAPH) GTEST_SKIP() << "this graphfeed was built without Pajek";
+    const FeedRun Got = Feed({Fixture("nx-karate.net"), "--source", "33"});
+    EXPECT_EQ(Got.Status, 0);
+    EXPECT_EQ(Got.Err, "");
+    EXPECT_TRUE(Got.Out.starts_with("34\n78\n0\n1\n0 1 4\n0 2 5\n")) << Got.Out;
+    EXPECT_TRUE(Got.Out.ends_with("\n31 33 4\n32 33 5\n33\n")) << Got.Out;
+    const Transcript Walked = RunOnText(*FindProgram("levelwalk"), Got.Out);
+    EXPECT_EQ(Walked.Status, 0);
+    EXPECT_EQ(Walked.Err, "");
+}
 
 // ---- named vertices in an edge list --------------------------------------------------------------
 
@@ -167,7 +200,11 @@ TEST(FeedNames, TheFirstNameNumbersAsRelabelWould)
             const FeedRun Relabelled = Feed(Args, Input);
             EXPECT_EQ(Named.Status, 0) << Input << Named.Err;
             EXPECT_EQ(Named.Out, Relabelled.Out) << Input << (Undirected ? " undirected" : "");
-            EXPECT_EQ(Named.Err, Relabelled.Err) << Input;
+            // Both say that the numbers are new, each with its own reason.
+            const std::size_t Since = Named.Err.find(", since line ");
+            const std::size_t Said = Named.Err.find("; --map=FILE");
+            ASSERT_TRUE(Since != std::string::npos && Said != std::string::npos) << Named.Err;
+            EXPECT_EQ(Named.Err.substr(0, Since) + ", since --relabel asks so" + Named.Err.substr(Said), Relabelled.Err) << Input;
         }
 }
 
@@ -180,10 +217,14 @@ TEST(FeedNames, QuotesNamesAndTheirLimits)
         std::string Err;
     };
     const Case Cases[] = {
-        {{}, "\"New York\"\t\"Los Angeles\" 3\n\"New York\" Boston 1\n", "3\n2\n1\n1\n0 1 3\n0 2 1\n", ""},
-        {{"--source", "Los Angeles"}, "\"New York\" \"Los Angeles\"\n", "2\n1\n1\n0\n0 1\n1\n", ""},
+        {{}, "\"New York\"\t\"Los Angeles\" 3\n\"New York\" Boston 1\n", "3\n2\n1\n1\n0 1 3\n0 2 1\n",
+         RenumberNote(2, "line 1 names one ('New York')")},
+        {{"--source", "Los Angeles"}, "\"New York\" \"Los Angeles\"\n", "2\n1\n1\n0\n0 1\n1\n",
+         RenumberNote(1, "line 1 names one ('New York')")},
         {{}, "\"7\" 007\n", "8\n1\n1\n0\n7 7\n", ""},
-        {{}, "caf\xc3\xa9 th\xc3\xa9\n", "2\n1\n1\n0\n0 1\n", ""},
+        // A name in UTF-8 is said as it is written.
+        {{}, "0 1\ncaf\xc3\xa9 th\xc3\xa9\n", "4\n2\n1\n0\n0 1\n2 3\n", RenumberNote(3, "line 2 names one ('caf\xc3\xa9')")},
+        {{"--source", "Z\xc3\xbcrich"}, "a b\n", "", "graphfeed: --source Z\xc3\xbcrich is not a vertex of the graph: no edge has it\n"},
         {{}, "a \"b\n", "", "(standard input):1: a name in double quotes without its closing quote\n"},
         {{}, "a \"b\"c\n", "", "(standard input):1: a closing double quote must be followed by a blank or the end of the line\n"},
         {{}, "a \"\"\n", "", "(standard input):1: an empty name in double quotes\n"},
@@ -215,7 +256,6 @@ struct BadFile {
 TEST(FeedBadFiles, OfEveryFormatGetTheirMessage)
 {
     const std::vector<BadFile> Cases = {
-        {"course", {}, "", ":1: no vertex count: the first line of a course file is the vertex count"},
         {"course", {}, "3 2\n", ":1: the first line must be the vertex count alone"},
         {"course", {}, "3\n", ":1: no edge count: the second line of a course file is the edge count"},
         {"course", {}, "3\n1 2\n", ":2: the second line must be the edge count alone"},
@@ -224,15 +264,17 @@ TEST(FeedBadFiles, OfEveryFormatGetTheirMessage)
         {"course", {}, "3\n1\n0\n", ":3: an edge is 'v w' or 'v w weight'"},
         {"course", {}, "3\n2\n0 1\n", ":3: 2 edges declared on line 2, 1 found"},
         {"course", {}, "3\n1\n0 1\n1 2\n", ":4: more edges than the 1 declared on line 2"},
-        {"course", {}, "3\n2\n0 1 5\n1 2\n", ":4: no weight, but the edge on line 3 has one"},
+        {"course", {}, "3\n2\n0 1 5\n1 2\n", ":4: no weight, but the edge on line 3 has one (--unweighted leaves every weight out)"},
         {"dot", {}, "digraph {\n a -> b\n b -> ;\n}\n", ":3: syntax error near ';'"},
         {"dot", {}, "digraph {\n a -- b\n}\n", ":2: syntax error near '--'"},
         {"dot", {}, "digraph {\n a -> \"b\n}\n", ":2: syntax error scanning a quoted string (missing endquote? longer than 16384?)"},
         {"dot", {}, "digraph { a -> 1a }\n", ":1: syntax ambiguity - badly delimited number '1a' splits into two tokens"},
         {"dot", {}, "digraph { a -> \x01 }", ":1: syntax error near '\\x01'"},
-        {"dot", {}, "", ":1: no graph: a DOT file holds 'digraph { ... }' or 'graph { ... }'"},
+        {"dot", {}, "/* only a comment */", ":1: no graph: a DOT file holds 'digraph { ... }' or 'graph { ... }'"},
         {"dot", {}, "digraph { a -> b }\ngraph { c -- d }\n", ": more than one graph: graphfeed reads a file of one"},
-        {"dot", {}, "digraph { a -> b [weight=2]; b -> c }\n", ": edge 2 (b -> c) has no weight, but edge 1 (a -> b) has one"},
+        {"dot", {}, "digraph { a -> b [weight=2]; b -> c }\n",
+         ": edge 2 (b -> c) has no weight, but edge 1 (a -> b) has one (--unweighted leaves every weight out; --weight-attr=NAME takes "
+         "them from another attribute)"},
         {"dot", {"--weighted"}, "digraph { a -> b }\n", ": edge 1 (a -> b) has no weight, and --weighted asks for one on every edge"},
         {"dot", {}, "graph { a -- b [weight=x] }\n", ": edge 1 (a -- b): weight 'x' is not a number"},
         {"dot", {}, "graph { a -- b [weight=0.5] }\n",
@@ -240,7 +282,6 @@ TEST(FeedBadFiles, OfEveryFormatGetTheirMessage)
         {"dot", {"--source", "c"}, "graph { a -- b }\n", ""},
         {"graphml", {}, "<graphml>\n<graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"b\">\n</graph>",
          ":5: opening and ending tag mismatch: edge line 4 and graph"},
-        {"graphml", {}, "", ":1: extra content at the end of the document"},
         {"graphml", {}, "<?xml version=\"1.0\"?>\n<graphml><graph><node id=\"\xff\"/></graph></graphml>",
          ":2: input is not proper UTF-8, indicate encoding !"},
         {"graphml", {}, "<graphml><key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"boolean\"/><graph><node id=\"a\"/>"
@@ -248,11 +289,11 @@ TEST(FeedBadFiles, OfEveryFormatGetTheirMessage)
          ": the edge attribute 'weight' holds true or false, not weights"},
         {"gml", {}, "graph [ node [ id 1 ] edge [ source 1 target 2 ] ]", ":1: unknown target node id found in an edge"},
         {"gml", {}, "graph [\n node [ id 1 \n edge [ source 1 target 2 ] ]", ":3: syntax error, unexpected end of file, expecting keyword or ]"},
-        {"gml", {}, "", ": no 'graph' object"},
+        {"gml", {}, "# a comment alone\n", ": no 'graph' object"},
         {"gml", {}, "graph [ node [ id 1 ] node [ id 2 ] edge [ source 1 target 2 weight 1.5 ] ]",
          ": edge 1 (1 -- 2): weight 1.5 is not a whole number (--scale=K takes every weight times K, rounded)"},
         {"pajek", {}, "*Vertices 2\n1 2\n3 1\n", ": invalid vertex id (3). The number of vertices is 2"},
-        {"pajek", {}, "", ":1: syntax error, unexpected end of line, expecting *vertices line"},
+        {"pajek", {}, "% a comment alone\n", ":1: syntax error, unexpected end of line, expecting *vertices line"},
         {"pajek", {}, "*Vertices 2\n*Arcs\n1 3\n", ": out-of-range vertex IDs when adding edges"},
     };
     for (const BadFile& B : Cases) {
@@ -328,6 +369,16 @@ TEST(FeedBadFiles, AFormatWithoutItsLibraryIsNamed)
         EXPECT_EQ(Got.Out, "");
         EXPECT_EQ(Got.Err, "graphfeed: this graphfeed was built without " + L.Message + "\n");
     }
+    // And a gzip-compressed file, which zlib unpacks.
+    const FeedRun Packed = Feed({}, std::string("\x1f\x8b\x08\x00", 4));
+    EXPECT_EQ(Packed.Out, "");
+    if (GRAPHS_HAVE_ZLIB) {
+        EXPECT_EQ(Packed.Status, 1);
+        EXPECT_EQ(Packed.Err, "(standard input): the compressed data ends before its end: the file was cut short\n");
+    } else {
+        EXPECT_EQ(Packed.Status, 2);
+        EXPECT_EQ(Packed.Err, "graphfeed: this graphfeed was built without gzip: zlib (Debian: zlib1g-dev) was not found when it was built\n");
+    }
 }
 
 TEST(FeedOptions, ForTheFormatsThatTakeThem)
@@ -350,11 +401,12 @@ TEST(FeedOptions, ForTheFormatsThatTakeThem)
         EXPECT_EQ(Got.Status, 2) << B.Problem;
         EXPECT_EQ(Got.Err, "graphfeed: " + B.Problem + "\nTry 'graphfeed --help'.\n");
     }
-    // The ending picks the format; --format overrides it.
+    // --format says the format of a file whose content has no mark of its own, and one that
+    // contradicts the content is refused.
     if (GRAPHS_HAVE_CGRAPH) {
         EXPECT_EQ(Feed({"--format", "dot", "-"}, "digraph { a -> b }").Out, "2\n1\n1\n0\n0 1\n");
         EXPECT_EQ(Feed({Fixture("labels.dot"), "--format", "edges"}).Err,
-                  Fixture("labels.dot") + ":1: weight '{' is not a number\n");
+                  Fixture("labels.dot") + ":1: the file is DOT (digraph), but --format says edges (--format dot reads it)\n");
     }
 }
 

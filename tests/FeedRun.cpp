@@ -29,6 +29,12 @@ std::string Fixture(std::string_view Name)
     return std::string(FEED_FIXTURES_DIR) + "/" + std::string(Name);
 }
 
+std::string RenumberNote(std::uint64_t Last, std::string_view Why)
+{
+    return "graphfeed: note: the vertices are numbered 0 to " + std::to_string(Last) + " in the order they first appear, since " +
+           std::string(Why) + "; --map=FILE lists each one's id\n";
+}
+
 std::string ReadFile(const std::string& Path)
 {
     std::ifstream In(Path, std::ios::binary);

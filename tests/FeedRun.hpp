@@ -26,4 +26,7 @@ std::string Fixture(std::string_view Name);
 
 std::string ReadFile(const std::string& Path);
 
+// The note of a run that numbers the vertices anew, 0 to Last, for the reason Why ("--relabel asks so").
+std::string RenumberNote(std::uint64_t Last, std::string_view Why);
+
 } // namespace graphs::test

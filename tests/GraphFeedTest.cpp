@@ -222,9 +222,13 @@ TEST(Graphfeed, NumbersAndFlagsAsTheFileAndOptionsSay)
         {{}, "0 1 -2147483648\n1 0 2147483647\n", "2\n2\n1\n1\n0 1 -2147483648\n1 0 2147483647\n", ""},
         {{"--unweighted"}, "0 1 4\n1 2\n2 0 anything\n", "3\n3\n1\n0\n0 1\n1 2\n2 0\n", ""},
         {{"--weighted"}, "0 1 4\n", "2\n1\n1\n1\n0 1 4\n", ""},
-        // An empty file, or comments only: no vertices, no edges.
+        // An empty file, or comments only: no vertices, no edges; an empty file so in every
+        // format, of the kind that the options say.
         {{}, "", "0\n0\n1\n0\n", ""},
         {{"--weighted", "--undirected"}, "# nothing\n\n% here\n", "0\n0\n0\n1\n", ""},
+        {{"--format", "dimacs"}, "", "0\n0\n1\n0\n", ""},
+        {{"--format", "mtx", "--undirected"}, " \n\r\n", "0\n0\n0\n0\n", ""},
+        {{"--format", "course", "--weighted"}, "\xef\xbb\xbf\n", "0\n0\n1\n1\n", ""},
         // Blanks, tabs, CR LF line ends, signs and leading zeros; no line feed at the end.
         {{}, "  +0\t007 \r\n\r\n\t1 2", "8\n2\n1\n0\n0 7\n1 2\n", ""},
         // The largest vertex number without --relabel, from 0 and from 1.
@@ -232,11 +236,13 @@ TEST(Graphfeed, NumbersAndFlagsAsTheFileAndOptionsSay)
         {{"--base", "1"}, "2147483647 1\n", "2147483647\n1\n1\n0\n2147483646 0\n", ""},
         // --relabel: ids of any size, numbered in order of first appearance, repeats' ids too.
         {{"--relabel", "--source", "7"}, "1000000 7\n7 18446744073709551615\n1000000 7\n99 99\n",
-         "4\n3\n1\n0\n0 1\n1 2\n3 3\n1\n", "graphfeed: left out 1 repeated edge\n"},
-        {{"--relabel", "--undirected"}, "5 5\n", "1\n0\n0\n0\n", "graphfeed: left out 1 undirected self-loop\n"},
+         "4\n3\n1\n0\n0 1\n1 2\n3 3\n1\n", RenumberNote(3, "--relabel asks so") + "graphfeed: left out 1 repeated edge\n"},
+        {{"--relabel", "--undirected"}, "5 5\n", "1\n0\n0\n0\n", RenumberNote(0, "--relabel asks so") + "graphfeed: left out 1 undirected self-loop\n"},
+        // --relabel of ids that are already 0, 1, ... in order changes nothing, and says nothing.
+        {{"--relabel"}, "0 1\n1 2\n", "3\n2\n1\n0\n0 1\n1 2\n", ""},
         // DIMACS: the declared count stands; --unweighted drops the lengths.
         {{"--format", "dimacs", "--unweighted"}, "p sp 9 2\na 1 2 5\na 2 1 -5\n", "9\n2\n1\n0\n0 1\n1 0\n", ""},
-        {{"--format", "dimacs", "--relabel"}, "p sp 9 1\na 9 4 5\n", "2\n1\n1\n1\n0 1 5\n", ""},
+        {{"--format", "dimacs", "--relabel"}, "p sp 9 1\na 9 4 5\n", "2\n1\n1\n1\n0 1 5\n", RenumberNote(1, "--relabel asks so")},
         {{"--format", "dimacs"}, "p sp 0 0\n", "0\n0\n1\n1\n", ""},
         // Matrix Market: pattern means unweighted, general directed; words of the banner in any case.
         {{"--format", "mtx"}, "%%MatrixMarket matrix coordinate pattern general\n3 3 2\n1 3\n3 1\n",
@@ -366,8 +372,8 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{}, "0 1 2147483648\n", "1: weight 2147483648 does not fit in 32 bits"},
         {{}, "0 1 -99999999999999999999999\n", "1: weight -99999999999999999999999 does not fit in 32 bits"},
         {{}, "0 1 1.5\n", "1: weight 1.5 is not a whole number (--scale=K takes every weight times K, rounded)"},
-        {{}, "0 1 4\n1 2\n", "2: no weight, but the edge on line 1 has one"},
-        {{}, "# c\n0 1\n1 2 3\n", "3: a weight, but the edge on line 2 has none"},
+        {{}, "0 1 4\n1 2\n", "2: no weight, but the edge on line 1 has one (--unweighted leaves every weight out)"},
+        {{}, "# c\n0 1\n1 2 3\n", "3: a weight, but the edge on line 2 has none (--unweighted leaves every weight out)"},
         {{"--weighted"}, "0 1\n", "1: no weight, and --weighted asks for one on every edge"},
         {{}, std::string("0 \x01\xff\n", 5), "1: the name '\\x01\\xff' holds a control character"},
         {{}, "0 7" + std::string(50, 'z') + "\n", "1: vertex '7" + std::string(39, 'z') + "...' is not a whole number"},
@@ -376,7 +382,6 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         // DIMACS.
         {{"--format", "dimacs"}, "a 1 2 3\n", "1: an arc before the problem line 'p sp N M'"},
         {{"--format", "dimacs"}, "c only a comment\n", "1: no problem line 'p sp N M'"},
-        {{"--format", "dimacs"}, "", "1: no problem line 'p sp N M'"},
         {{"--format", "dimacs"}, "p sp 2 1\np sp 2 1\n", "2: a second problem line (the first is line 1)"},
         {{"--format", "dimacs"}, "p max 2 1\n", "1: the problem line must be 'p sp N M'"},
         {{"--format", "dimacs"}, "p sp 2\n", "1: the problem line must be 'p sp N M'"},
@@ -392,7 +397,6 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
         {{"--format", "dimacs"}, "p sp 3 1\nx 1 2\n", "2: a line must start with 'c', 'p' or 'a', not 'x'"},
         {{"--format", "dimacs"}, "p sp 3 1\na 1 2 w\n", "2: weight 'w' is not a number"},
         // Matrix Market.
-        {{"--format", "mtx"}, "", "1: the first line must be '%%MatrixMarket matrix coordinate FIELD SYMMETRY'"},
         {{"--format", "mtx"}, "3 3 1\n1 2 1\n", "1: the first line must be '%%MatrixMarket matrix coordinate FIELD SYMMETRY'"},
         {{"--format", "mtx"}, "%%MatrixMarket matrix coordinate real\n", "1: the first line must be '%%MatrixMarket matrix coordinate FIELD SYMMETRY'"},
         {{"--format", "mtx"}, "%%MatrixMarket matrix array real general\n", "1: only coordinate matrices are read, not 'array'"},
@@ -425,10 +429,10 @@ TEST(Graphfeed, NamesTheLineThatCannotBeReadAndWritesNothing)
 TEST(Graphfeed, NamesTheFileItReadsInItsMessages)
 {
     const std::string Road = Example("feed-road.gr");
-    const FeedRun Got = Feed({Road, "--format", "mtx"});
+    const FeedRun Got = Feed({Road, "--format", "edges"});
     EXPECT_EQ(Got.Status, 1);
     EXPECT_EQ(Got.Out, "");
-    EXPECT_EQ(Got.Err, Example("feed-road.gr") + ":1: the first line must be '%%MatrixMarket matrix coordinate FIELD SYMMETRY'\n");
+    EXPECT_EQ(Got.Err, Road + ":3: the file is DIMACS (p sp), but --format says edges (--format dimacs reads it)\n");
 }
 
 TEST(Graphfeed, ASourceThatIsNotAVertexIsAnError)

@@ -1,9 +1,13 @@
 #include "feed/DotFormat.hpp"
 
-#include <graphviz/cgraph.h>
+#include "feed/DotLines.hpp"
+#include "feed/DotNames.hpp"
+
+#include <cgraph.h>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace graphs::feed {
@@ -52,7 +56,7 @@ static int CatchMessage(char* Text)
 } // extern "C"
 
 Agiodisc_t FromMemory = {ReadChannel, WriteNothing, FlushNothing};
-Agdisc_t Discipline = {&AgMemDisc, &AgIdDisc, &FromMemory};
+Agdisc_t Discipline = {&AgMemDisc, &KeptNames, &FromMemory};
 
 // Reads the first graph of Text with cgraph, catching its messages in Messages; Graphs counts the
 // graphs in the file, up to 2 (a second graph, and anything but blanks and comments after the
@@ -108,10 +112,26 @@ Agsym_t* EdgeAttribute(Agraph_t* G, const std::string& Name)
     return agattr(G, AGEDGE, Writable.data(), nullptr);
 }
 
+std::vector<std::string> EdgeAttributeNames(Agraph_t* G)
+{
+    std::vector<std::string> Names;
+    for (Agsym_t* Sym = agnxtattr(G, AGEDGE, nullptr); Sym != nullptr; Sym = agnxtattr(G, AGEDGE, Sym)) Names.emplace_back(Sym->name);
+    return Names;
+}
+
+// Whether some edge has a value of Sym.
+bool AnyValue(const std::vector<Agedge_t*>& Edges, Agsym_t* Sym)
+{
+    for (Agedge_t* E : Edges)
+        if (!Trimmed(agxget(E, Sym)).empty()) return true;
+    return false;
+}
+
 } // namespace
 
-bool DotFormat::Read(const std::string& Text)
+bool DotFormat::Read(std::string& Text)
 {
+    const DotLines Lines(Text);
     std::string Messages;
     int Graphs = 0;
     Agraph_t* G = ReadFirstGraph(Text, Messages, Graphs);
@@ -122,7 +142,13 @@ bool DotFormat::Read(const std::string& Text)
             if (G != nullptr) agclose(G);
         }
     } Close{G};
-    if (!Messages.empty()) return FailWith(Messages);
+    if (KeptNamesFailed()) throw std::bad_alloc();
+    if (!Messages.empty()) {
+        FailWith(Messages);
+        // A string left open is named where it opened; anything else where the scanner stood.
+        if (ErrorLine != 0) ErrorLine = Lines.FileLine(ErrorLine, Error.find("quoted string") != std::string::npos);
+        return false;
+    }
     if (G == nullptr) return Fail("no graph: a DOT file holds 'digraph { ... }' or 'graph { ... }'", 1);
     if (Graphs > 1) return Fail("more than one graph: graphfeed reads a file of one");
     if (agnnodes(G) > static_cast<int>(MostVertices)) return Fail("more than 2147483647 vertices");
@@ -138,6 +164,7 @@ bool DotFormat::Read(const std::string& Text)
     const std::vector<Agedge_t*> Edges = EdgesInOrder(G);
     Agsym_t* const WeightSym = Opt_.Weighted == Choice::No ? nullptr : EdgeAttribute(G, Opt_.WeightAttribute);
     Agsym_t* const LabelSym = Opt_.Weighted == Choice::No ? nullptr : EdgeAttribute(G, "label");
+    if (!WeightAttributeThere(WeightSym != nullptr && AnyValue(Edges, WeightSym), EdgeAttributeNames(G))) return false;
     return AddEdges(Edges.size(), [&](std::size_t K) {
         Agedge_t* const E = Edges[K];
         LibraryEdge L;

@@ -2,6 +2,8 @@
 
 #include "feed/FeedText.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <getopt.h>
 #include <vector>
 
@@ -13,13 +15,15 @@ const char* const UsageText =
     "Usage: graphfeed [OPTION]... [FILE]\n"
     "Reads a graph file and writes the answers of the graph dialogue for it, so that\n"
     "  graphfeed road.gr --source 1 | heappaths -q\n"
-    "runs the graph through a program. FILE - or none reads standard input.\n"
+    "runs the graph through a program. FILE - or none reads standard input; a\n"
+    "gzip-compressed file is unpacked.\n"
     "\n"
-    "Formats, from the file name's ending or --format:\n"
+    "Formats, from the file's content, else its name's ending (in any case, before\n"
+    "a .gz) or --format, which must not contradict the content:\n"
     "  edges    one edge a line, 'u v' or 'u v w'; # and % start comment lines; a\n"
     "           vertex is a number or a name (\"New York\" in double quotes)\n"
     "  course   the vertex count, the edge count, then 'v w' or 'v w weight' a\n"
-    "           line, numbered from 0, as textbooks hand them out (--format only)\n"
+    "           line, numbered from 0, as textbooks hand them out\n"
     "  dimacs   .gr: 'c' comments, one 'p sp N M', arcs 'a U V W' numbered from 1\n"
     "  mtx      .mtx: Matrix Market coordinate matrix (integer, pattern or real\n"
     "           values; general or symmetric), numbered from 1\n"
@@ -44,7 +48,8 @@ const char* const UsageText =
     "                                 number in the file or its name\n"
     "      --base 0|1                 an edge list's first vertex number (default 0)\n"
     "      --relabel                  number the vertices 0, 1, ... as they appear\n"
-    "                                 (always so when the file names them)\n"
+    "                                 (always so when the file names them; a note\n"
+    "                                 says so, unless --map is given)\n"
     "      --map=FILE                 write each vertex's number and id to FILE\n"
     "                                 (after '=' only; emptied when the run starts)\n"
     "  -h, --help                     show this help and exit\n"
@@ -97,20 +102,30 @@ const option LongOptions[] = {
 constexpr Format Formats[] = {Format::Edges, Format::Course, Format::Dimacs, Format::Mtx,
                               Format::Dot,   Format::Graphml, Format::Gml,  Format::Pajek};
 
-// The format of a file by its name's ending; an edge list when none is known.
-Format FormatOfName(std::string_view File)
+// The format that a file name's ending hints at, in any case and after a .gz: true with Kind,
+// and Ending the ending as the name has it.
+bool FormatOfName(std::string_view File, Format& Kind, std::string& Ending)
 {
-    struct Ending {
+    struct Known {
         std::string_view Text;
         Format Kind;
     };
-    static constexpr Ending Endings[] = {
+    static constexpr Known Endings[] = {
         {".gr", Format::Dimacs}, {".mtx", Format::Mtx},         {".dot", Format::Dot}, {".gv", Format::Dot},
         {".gml", Format::Gml},   {".graphml", Format::Graphml}, {".net", Format::Pajek},
     };
-    for (const Ending& E : Endings)
-        if (File.ends_with(E.Text)) return E.Kind;
-    return Format::Edges;
+    const auto EndsWith = [](std::string_view Name, std::string_view End) {
+        return Name.size() >= End.size() && std::equal(End.begin(), End.end(), Name.end() - static_cast<std::ptrdiff_t>(End.size()),
+                                                       [](char A, char B) { return A == std::tolower(static_cast<unsigned char>(B)); });
+    };
+    if (EndsWith(File, ".gz")) File.remove_suffix(3);
+    for (const Known& E : Endings)
+        if (EndsWith(File, E.Text)) {
+            Kind = E.Kind;
+            Ending = File.substr(File.size() - E.Text.size());
+            return true;
+        }
+    return false;
 }
 
 std::string OptionName(int Code)
@@ -158,7 +173,8 @@ std::string TakeOption(int Code, std::string_view Value, Options& Opt, Words& Sa
     case OptFormat:
         Opt.KindGiven = true;
         for (const Format F : Formats)
-            if (Value == FormatName(F)) {
+            if (std::equal(Value.begin(), Value.end(), FormatName(F).begin(), FormatName(F).end(),
+                           [](char A, char B) { return std::tolower(static_cast<unsigned char>(A)) == B; })) {
                 Opt.Kind = F;
                 return {};
             }
@@ -211,7 +227,14 @@ std::string Check(Options& Opt, const Words& Said)
     if (Said.Undirected) Opt.Directed = Choice::No;
     if (Said.Weighted) Opt.Weighted = Choice::Yes;
     if (Said.Unweighted) Opt.Weighted = Choice::No;
-    if (!Opt.KindGiven) Opt.Kind = FormatOfName(Opt.File);
+    if (!Opt.KindGiven && Opt.File != "-") FormatOfName(Opt.File, Opt.Kind, Opt.Ending);
+    return Opt.Hinted() ? CheckFormatOptions(Opt) : std::string();
+}
+
+} // namespace
+
+std::string CheckFormatOptions(const Options& Opt)
+{
     if (Opt.BaseGiven && Opt.Kind != Format::Edges) return "--base applies to edge lists only";
     if (Opt.WeightAttributeGiven && !ReadByLibrary(Opt.Kind))
         return "--weight-attr applies to DOT, GraphML, GML and Pajek files only";
@@ -229,8 +252,6 @@ std::string Check(Options& Opt, const Words& Said)
     }
     return {};
 }
-
-} // namespace
 
 std::string_view FormatName(Format F)
 {

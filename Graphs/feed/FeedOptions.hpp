@@ -33,7 +33,10 @@ std::string_view FormatName(Format F);
 
 struct Options {
     Format Kind = Format::Edges;
-    bool KindGiven = false;
+    bool KindGiven = false;    // --format
+    std::string Ending;        // the file name's ending that hints at Kind (".gml"), or empty
+    // Whether the format is known before the file is read: from --format or the name's ending.
+    bool Hinted() const { return KindGiven || !Ending.empty(); }
     Choice Directed = Choice::Default;
     Choice Weighted = Choice::Default; // Yes: every edge must have a weight; No: weights dropped
     bool BothWays = false;             // directed, every edge as its two arcs
@@ -53,8 +56,14 @@ enum class Request { Convert, Help, Version, Bad };
 
 // Reads Args (the words after the program's name) into Opt. Options may come before and after
 // the file, and "--" ends them. Bad: Problem says what is wrong. Convert: Opt holds the file
-// ("-" for standard input) and its format, from --format or else the file name's ending.
+// ("-" for standard input) and its format, from --format or else the file name's ending (in any
+// case, after a .gz); with neither, Kind is Edges and the file's content decides.
 Request ParseOptions(std::span<const std::string_view> Args, Options& Opt, std::string& Problem);
+
+// The options that only some formats take (--base, --weight-attr, --source by name), checked
+// against Opt.Kind: empty, or the problem. ParseOptions checks them when the format is hinted;
+// otherwise they wait until the content has decided.
+std::string CheckFormatOptions(const Options& Opt);
 
 // The text of --help.
 std::string_view Usage();

@@ -56,8 +56,10 @@ inline std::size_t SplitFields(std::string_view Line, std::string_view* Fields, 
     }
 }
 
-// A piece of the file as a message shows it: at most Most bytes, those outside printable ASCII
-// as \xNN, so that a message is always one line of text.
+// A piece of the file as a message shows it: at most Most bytes (and the rest of a character
+// that they cut), a printable character as it is written in UTF-8, and any other byte (a control
+// character, a byte that is not UTF-8) as \xNN, so that a message is always one line of text
+// and shows a name as the user wrote it.
 std::string Shown(std::string_view Field, std::size_t Most = 40);
 
 // An optional sign and at least one decimal digit, leading zeros allowed; any length is safe.

@@ -1,19 +1,13 @@
 #include "feed/GraphFeed.hpp"
 
-#include "feed/CourseFormat.hpp"
-#include "feed/DimacsFormat.hpp"
-#include "feed/EdgeListFormat.hpp"
-#include "feed/FeedGraph.hpp"
-#include "feed/FeedOptions.hpp"
-#include "feed/FeedText.hpp"
-#include "feed/MatrixMarketFormat.hpp"
 #include "console/RunFiles.hpp"
-#if GRAPHS_HAVE_CGRAPH
-#include "feed/DotFormat.hpp"
-#endif
-#if GRAPHS_HAVE_IGRAPH
-#include "feed/IgraphFormats.hpp"
-#endif
+#include "feed/ContentFormat.hpp"
+#include "feed/FeedGraph.hpp"
+#include "feed/FeedInput.hpp"
+#include "feed/FeedOptions.hpp"
+#include "feed/FeedRead.hpp"
+#include "feed/FeedText.hpp"
+#include "feed/LineFormat.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,17 +27,6 @@ namespace graphs {
 using namespace feed;
 
 namespace {
-
-void Say(ByteSink& Err, const std::string& Text)
-{
-    Err.Write(Text.data(), Text.size());
-}
-
-int LineError(ByteSink& Err, const std::string& Name, std::uint64_t Line, const std::string& What)
-{
-    Say(Err, Name + ":" + std::to_string(Line) + ": " + What + "\n");
-    return 1;
-}
 
 // Writes the --map file (output 0 of Files, open since the start): "number id" a line. 0, or 1
 // when it could not be written whole (reported).
@@ -72,140 +55,6 @@ std::string LeftOut(std::uint64_t Repeats, std::uint64_t Loops)
     if (Repeats > 0 && Loops > 0) Text += " and ";
     if (Loops > 0) Text += Plural(Loops, "undirected self-loop", "undirected self-loops");
     return Text + "\n";
-}
-
-// What the reader of a file leaves for the answers.
-struct Read {
-    int Status = 0; // 0: read; else the run's status, reported
-    std::unique_ptr<FileNumbering> Vertices;
-    bool Weighted = false;
-};
-
-// Reads a line format: every line through Reader's Line, then its End.
-template <typename Reader> Read ReadLines(Reader& Format, const std::string& Name, ByteSource& In, ByteSink& Err)
-{
-    Read Got;
-    LineReader Lines(In);
-    const auto IsComment = [&Format](std::string_view Start, std::uint64_t Number) { return Format.IsComment(Start, Number); };
-    for (;;) {
-        std::string_view Text;
-        const LineReader::Result Next = Lines.Next(Text, IsComment);
-        if (Next == LineReader::Result::End) break;
-        if (Next == LineReader::Result::Failed) {
-            Say(Err, "graphfeed: " + Name + ": " + std::strerror(In.Error()) + "\n");
-            Got.Status = 2;
-            return Got;
-        }
-        if (Next == LineReader::Result::TooLong) {
-            Got.Status = LineError(Err, Name, Lines.Number(), "the line is longer than " + std::to_string(ReadBlock - 1) + " bytes");
-            return Got;
-        }
-        // A carriage return ends a line only before its line feed; with anything after it, the
-        // file's lines end in carriage returns alone, and reading on would run them together.
-        if (const std::size_t Return = Text.find('\r');
-            Return != std::string_view::npos && Text.find_first_not_of(" \t\r\v\f", Return) != std::string_view::npos) {
-            Got.Status = LineError(Err, Name, Lines.Number(), "a carriage return inside the line: lines must end with a line feed");
-            return Got;
-        }
-        if (!Format.Line(Text, Lines.Number())) {
-            Got.Status = LineError(Err, Name, Format.ErrorLine, Format.Error);
-            return Got;
-        }
-    }
-    if (!Format.End(std::max<std::uint64_t>(Lines.Number(), 1))) Got.Status = LineError(Err, Name, Format.ErrorLine, Format.Error);
-    Got.Weighted = Format.Weighted;
-    return Got;
-}
-
-template <typename Reader> Read ReadLinesWith(const Options& Opt, FeedGraph& Graph, const std::string& Name, ByteSource& In, ByteSink& Err)
-{
-    auto Format = std::make_unique<Reader>(Opt, Graph);
-    Read Got = ReadLines(*Format, Name, In, Err);
-    Got.Vertices = std::move(Format);
-    return Got;
-}
-
-// The error of a library's reader: "FILE:LINE: what", or "FILE: what" when it names no line.
-[[maybe_unused]] int LibraryError(ByteSink& Err, const std::string& Name, std::uint64_t Line, const std::string& What)
-{
-    if (Line != 0) return LineError(Err, Name, Line, What);
-    Say(Err, Name + ": " + What + "\n");
-    return 1;
-}
-
-// The whole input, for the libraries, which read from memory.
-bool ReadAll(ByteSource& In, std::string& Text)
-{
-    for (;;) {
-        const std::size_t Had = Text.size();
-        Text.resize(Had + ReadBlock);
-        const std::size_t Got = In.Read(Text.data() + Had, ReadBlock);
-        Text.resize(Had + Got);
-        if (Got == 0) return In.Error() == 0;
-    }
-}
-
-// The library that reads a format, for the message of a graphfeed built without it.
-std::string_view WithoutLibrary(Format Kind)
-{
-    switch (Kind) {
-    case Format::Dot: return "DOT: Graphviz's cgraph library (Debian: libgraphviz-dev) was not found when it was built";
-    case Format::Graphml: return "GraphML: the igraph library (Debian: libigraph-dev) was not found when it was built";
-    case Format::Gml: return "GML: the igraph library (Debian: libigraph-dev) was not found when it was built";
-    case Format::Pajek: return "Pajek: the igraph library (Debian: libigraph-dev) was not found when it was built";
-    default: return {};
-    }
-}
-
-bool BuiltWith(Format Kind)
-{
-    if (Kind == Format::Dot) return GRAPHS_HAVE_CGRAPH != 0;
-    if (ReadByLibrary(Kind)) return GRAPHS_HAVE_IGRAPH != 0;
-    return true;
-}
-
-Read ReadWithLibrary(const Options& Opt, FeedGraph& Graph, const std::string& Name, ByteSource& In, ByteSink& Err)
-{
-    Read Got;
-    std::string Text;
-    if (!ReadAll(In, Text)) {
-        Say(Err, "graphfeed: " + Name + ": " + std::strerror(In.Error()) + "\n");
-        Got.Status = 2;
-        return Got;
-    }
-#if GRAPHS_HAVE_CGRAPH
-    if (Opt.Kind == Format::Dot) {
-        auto Dot = std::make_unique<DotFormat>(Opt, Graph);
-        if (!Dot->Read(Text)) Got.Status = LibraryError(Err, Name, Dot->ErrorLine, Dot->Error);
-        Got.Weighted = Dot->Weighted;
-        Got.Vertices = std::move(Dot);
-        return Got;
-    }
-#endif
-#if GRAPHS_HAVE_IGRAPH
-    auto Igraph = std::make_unique<IgraphFormats>(Opt, Graph);
-    const bool Done = Igraph->Read(Text, Opt.Kind);
-    for (std::size_t K = 0; K < Igraph->Notes.size(); ++K)
-        LibraryError(Err, Name, Igraph->NoteLines[K], "note: " + Igraph->Notes[K]);
-    if (!Done) Got.Status = LibraryError(Err, Name, Igraph->ErrorLine, Igraph->Error);
-    Got.Weighted = Igraph->Weighted;
-    Got.Vertices = std::move(Igraph);
-#else
-    (void)Opt, (void)Graph;
-    Got.Status = 2; // not reached: BuiltWith turned the format away
-#endif
-    return Got;
-}
-
-Read ReadGraph(const Options& Opt, FeedGraph& Graph, const std::string& Name, ByteSource& In, ByteSink& Err)
-{
-    switch (Opt.Kind) {
-    case Format::Edges: return ReadLinesWith<EdgeListFormat>(Opt, Graph, Name, In, Err);
-    case Format::Course: return ReadLinesWith<CourseFormat>(Opt, Graph, Name, In, Err);
-    case Format::Dimacs: return ReadLinesWith<DimacsFormat>(Opt, Graph, Name, In, Err);
-    case Format::Mtx: return ReadLinesWith<MatrixMarketFormat>(Opt, Graph, Name, In, Err);
-    default: return ReadWithLibrary(Opt, Graph, Name, In, Err);
-    }
 }
 
 // Writes the dialogue's answers: the counts, the two flags, the edges and the source when there
@@ -238,11 +87,66 @@ int WriteAnswers(const FeedGraph& Graph, std::uint64_t Vertices, bool Weighted, 
     return 1;
 }
 
-int Convert(const Options& Opt, const std::string& Name, RunFiles& Files, ByteSource& In, ByteSink& Out, ByteSink& Err)
+// An empty file: a graph of no vertices, of the kind the options say (directed by default).
+class NoVertices final : public FileNumbering {
+public:
+    std::uint64_t VertexCount() const override { return 0; }
+    bool FindSource(std::string_view, std::int32_t&, std::string& Why) const override
+    {
+        Why = ", which has none";
+        return false;
+    }
+    void WriteId(Writer&, std::size_t) const override {}
+    bool Renumbered(std::string&) const override { return false; }
+};
+
+// The start of the file read, its format chosen; 0, or the run's status (reported).
+int Prepare(Options& Opt, const std::string& Name, FeedInput& Input, Content& Seen, ByteSink& Err)
 {
+    std::string Problem;
+    switch (Input.Start(Problem)) {
+    case FeedInput::Started::Ready: break;
+    case FeedInput::Started::NotText: return FileError(Err, Name, 0, Problem);
+    case FeedInput::Started::Unreadable: Say(Err, "graphfeed: " + Name + ": " + std::strerror(Input.Error()) + "\n"); return 2;
+    case FeedInput::Started::WithoutZlib:
+        Say(Err, "graphfeed: this graphfeed was built without gzip: zlib (Debian: zlib1g-dev) was not found when it was built\n");
+        return 2;
+    }
+    Seen = ContentOf(Input.Head(), Input.Whole());
+    if (Seen.What == Content::Kind::Empty) return 0;
+    Format Kind = Format::Edges;
+    if (!ChooseFormat(Opt, Seen, Kind, Problem)) {
+        Say(Err, Name + ":" + Problem + "\n");
+        return 1;
+    }
+    const bool Changed = !Opt.Hinted() || Kind != Opt.Kind;
+    Opt.Kind = Kind;
+    if (const std::string Wrong = Changed ? CheckFormatOptions(Opt) : std::string(); !Wrong.empty()) {
+        Say(Err, "graphfeed: " + Wrong + "\nTry 'graphfeed --help'.\n");
+        return 2;
+    }
+    if (!BuiltWith(Kind)) {
+        Say(Err, "graphfeed: this graphfeed was built without " + std::string(WithoutLibrary(Kind)) + "\n");
+        return 2;
+    }
+    return 0;
+}
+
+int Convert(Options Opt, const std::string& Name, RunFiles& Files, ByteSource& In, ByteSink& Out, ByteSink& Err)
+{
+    FeedInput Input(In);
+    Content Seen;
+    if (const int Status = Prepare(Opt, Name, Input, Seen, Err); Status != 0) return Status;
     FeedGraph Graph;
-    const Read Got = ReadGraph(Opt, Graph, Name, In, Err);
-    if (Got.Status != 0) return Got.Status;
+    Read Got;
+    if (Seen.What == Content::Kind::Empty) {
+        Graph.SetKind(Opt.Directed != Choice::No, Opt.BothWays);
+        Got.Vertices = std::make_unique<NoVertices>();
+        Got.Weighted = Opt.Weighted == Choice::Yes;
+    } else {
+        Got = ReadGraph(Opt, Graph, Name, Input, Err);
+        if (Got.Status != 0) return Got.Status;
+    }
     const FileNumbering& Vertices = *Got.Vertices;
     std::int32_t Source = 0;
     if (std::string Why; Opt.HasSource && !Vertices.FindSource(Opt.Source, Source, Why)) {
@@ -254,6 +158,9 @@ int Convert(const Options& Opt, const std::string& Name, RunFiles& Files, ByteSo
     if (const int Status = WriteAnswers(Graph, Vertices.VertexCount(), Got.Weighted, Opt.HasSource ? &Source : nullptr, Out, Err);
         Status != 0)
         return Status;
+    if (std::string Why; Opt.Map.empty() && Vertices.Renumbered(Why))
+        Say(Err, "graphfeed: note: the vertices are numbered 0 to " + std::to_string(Vertices.VertexCount() - 1) +
+                     " in the order they first appear, since " + Why + "; --map=FILE lists each one's id\n");
     if (Graph.Repeats > 0 || Graph.Loops > 0) Say(Err, LeftOut(Graph.Repeats, Graph.Loops));
     return 0;
 }
@@ -279,7 +186,7 @@ int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, Byt
     case Request::Bad: Say(Err, "graphfeed: " + Problem + "\nTry 'graphfeed --help'.\n"); return 2;
     case Request::Convert: break;
     }
-    if (!BuiltWith(Opt.Kind)) {
+    if (Opt.Hinted() && !BuiltWith(Opt.Kind)) {
         Say(Err, "graphfeed: this graphfeed was built without " + std::string(WithoutLibrary(Opt.Kind)) + "\n");
         return 2;
     }

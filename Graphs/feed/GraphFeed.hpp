@@ -9,12 +9,15 @@
 // edge and the source index when one is given, so that the file can be piped into any program
 // of the suite.
 //
-// The driver: the options (FeedOptions), the reader of the file's format (EdgeListFormat,
-// CourseFormat, DimacsFormat, MatrixMarketFormat, DotFormat, IgraphFormats), then the --map file
-// and the answers. The --map file is checked and created (or emptied, as > does) when the run
-// starts, and written once the whole file has been read. Nothing is written to the output
-// before the whole file has been read: a file that cannot be read ends the run with "FILE:LINE: what is wrong" (or "FILE: what is wrong"
-// where a library names no line) on the error stream, status 1 and no output. Memory that
+// The driver: the options (FeedOptions), the start of the file (FeedInput: unpacked, its
+// byte-order mark passed over) and the format it shows (ContentFormat), the reader of that format
+// (FeedRead: EdgeListFormat, CourseFormat, DimacsFormat, MatrixMarketFormat, DotFormat,
+// IgraphFormats, PajekFormat), then the --map file and the answers, and the notes after them:
+// that the vertices are numbered anew (unless --map says how), and the edges left out. The --map
+// file is checked and created (or emptied, as > does) when the run starts, and written once the
+// whole file has been read. Nothing is written to the output before the whole file has been
+// read: a file that cannot be read ends the run with "FILE:LINE: what is wrong" (or "FILE: what
+// is wrong" where no line can be named) on the error stream, status 1 and no output. Memory that
 // cannot be had is reported ("not enough memory"), status 1.
 #pragma once
 

@@ -43,6 +43,22 @@ bool LibraryFormat::FindSource(std::string_view Text, std::int32_t& N, std::stri
     return false;
 }
 
+bool LibraryFormat::Renumbered(std::string& Why) const
+{
+    if (Ids_.NumbersItsOwn(0) || (Base_ != 0 && Ids_.NumbersItsOwn(Base_))) return false;
+    Why = "the file names them";
+    return true;
+}
+
+bool LibraryFormat::WeightAttributeThere(bool Has, const std::vector<std::string>& Names)
+{
+    if (!Opt_.WeightAttributeGiven || Opt_.Weighted == Choice::No || Has) return true;
+    std::string Listed;
+    for (const std::string& Name : Names) Listed += (Listed.empty() ? "" : ", ") + Shown(Name);
+    return Fail("no edge has the attribute '" + Shown(Opt_.WeightAttribute) + "' that --weight-attr names" +
+                (Listed.empty() ? std::string(": the edges have no attributes") : ": the edges have " + Listed));
+}
+
 bool LibraryFormat::Fail(std::string Message, std::uint64_t Line)
 {
     Error = std::move(Message);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace graphs::feed {
 
@@ -27,6 +28,7 @@ namespace graphs::feed {
 struct LibraryEdge {
     std::int32_t S = 0;
     std::int32_t Des = 0;
+    bool BothWays = false; // an undirected edge of a directed graph (a Pajek file of *Arcs and *Edges): its two arcs
     bool HasWeight = false;
     std::string_view Text; // the weight as text; empty when it came as a number
     double Value = 0;
@@ -39,10 +41,17 @@ public:
     std::uint64_t VertexCount() const override { return Ids_.Size(); }
     bool FindSource(std::string_view Text, std::int32_t& N, std::string& Why) const override;
     void WriteId(Writer& Out, std::size_t N) const override { Ids_.Write(Out, N); }
+    // The vertices are numbered as the file names them, unless every vertex N is named N (or
+    // "V" N, "n" N ...; in a format that counts from 1, N + 1), which VertexIds tells.
+    bool Renumbered(std::string& Why) const override;
 
     bool Weighted = false;
     std::string Error;
     std::uint64_t ErrorLine = 0; // 0 when the message names no line
+    // Notes on the file, said before the answers ("LINE: what" or "what"): the library's warnings,
+    // and what graphfeed took otherwise than the file might be thought to say.
+    std::vector<std::string> Notes;
+    std::vector<std::uint64_t> NoteLines;
 
 protected:
     bool Fail(std::string Message, std::uint64_t Line = 0);
@@ -56,9 +65,25 @@ protected:
         std::string Text = Reworded(Message, Line);
         return Fail(std::move(Text), Line);
     }
+    void Note(std::string Text, std::uint64_t Line)
+    {
+        Notes.push_back(std::move(Text));
+        NoteLines.push_back(Line);
+    }
+    // A warning of the library, reworded.
+    void Note(std::string_view Warning)
+    {
+        std::uint64_t Line = 0;
+        std::string Text = Reworded(Warning, Line);
+        Note(std::move(Text), Line);
+    }
 
     // The kind of graph, from the file's own (Directed) and the options.
     void SetKind(bool Directed);
+
+    // With --weight-attr=NAME, false (the message lists Names, the attributes that the file's
+    // edges have) when Has, whether the file has the attribute NAME, is false.
+    bool WeightAttributeThere(bool Has, const std::vector<std::string>& Names);
 
     // Every edge, Edge(K) giving edge K (from 0) with both ends numbered, in the file's order.
     template <typename EdgeAt> bool AddEdges(std::size_t Count, const EdgeAt& Edge)
@@ -74,7 +99,8 @@ protected:
             const LibraryEdge E = Edge(K);
             std::int32_t W = 0;
             if (Weighted && !Weight(K, E, W)) return false;
-            if (!Graph_.Add(E.S, E.Des, W, K)) return Fail("more than 2147483647 edges");
+            if (!Graph_.Add(E.S, E.Des, W, K) || (E.BothWays && E.S != E.Des && !Graph_.Add(E.Des, E.S, W, K)))
+                return Fail("more than 2147483647 edges");
         }
         return Graph_.Settle() || Fail("more than 2147483647 edges");
     }
@@ -86,6 +112,7 @@ protected:
     FeedGraph& Graph_;
     VertexIds Ids_;
     bool FileDirected_ = true;
+    std::uint64_t Base_ = 0; // the number of the first vertex, where the file numbers them
 
 private:
     template <typename EdgeAt>
@@ -96,7 +123,7 @@ private:
         if (Opt_.Weighted == Choice::Yes)
             return Fail(EdgeName(Unweighed, Edge(Unweighed)) + " has no weight, and --weighted asks for one on every edge");
         return Fail(EdgeName(Unweighed, Edge(Unweighed)) + " has no weight, but " + EdgeName(Weighed, Edge(Weighed)) +
-                    " has one");
+                    " has one (--unweighted leaves every weight out; --weight-attr=NAME takes them from another attribute)");
     }
     bool Weight(std::size_t K, const LibraryEdge& E, std::int32_t& W);
 };

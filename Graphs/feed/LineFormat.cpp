@@ -40,6 +40,14 @@ void LineFormat::WriteId(Writer& Out, std::size_t N) const
     else Out.Digits(N + Base_);
 }
 
+bool LineFormat::Renumbered(std::string& Why) const
+{
+    if (!Relabel_ || Ids_.NumbersItsOwn(Base_)) return false;
+    Why = FirstNameLine_ != 0 ? "line " + std::to_string(FirstNameLine_) + " names one ('" + Shown(FirstName_) + "')"
+                              : std::string("--relabel asks so");
+    return true;
+}
+
 bool LineFormat::Fail(std::string Message)
 {
     Error = std::move(Message);
@@ -73,7 +81,8 @@ bool LineFormat::DecideWeight(const std::string_view* Field, std::uint64_t Numbe
         Weighted = HasWeight;
     } else if (HasWeight != Weighted) {
         return Fail(std::string(HasWeight ? "a weight, but the edge on line " : "no weight, but the edge on line ") +
-                    std::to_string(FirstEdgeLine_) + (HasWeight ? " has none" : " has one"));
+                    std::to_string(FirstEdgeLine_) + (HasWeight ? " has none" : " has one") +
+                    " (--unweighted leaves every weight out)");
     }
     return !HasWeight || ReadWeight(*Field, "weight", W);
 }
@@ -87,7 +96,7 @@ bool LineFormat::TooManyEdges()
 // An edge of a relabelled file, or of an edge list at its first name.
 bool LineFormat::AddRelabelled(const VertexField& S, const VertexField& Des, std::int32_t W)
 {
-    if (!Relabel_ && !SwitchToNames()) return false;
+    if (!Relabel_ && !SwitchToNames(S.Name.empty() ? Des.Name : S.Name)) return false;
     const auto Number = [this](const VertexField& Field, std::int32_t& V) {
         const bool Numbered = Field.Name.empty() ? Ids_.Number(Field.Id, MostVertices, V)
                                                  : Ids_.Name(Field.Name, MostVertices, V);
@@ -114,10 +123,12 @@ bool LineFormat::Settle()
 
 // The edges so far are renumbered in order of first appearance, as --relabel would have numbered
 // them: the ends of every edge kept, in order, and the left-out loops where they stood.
-bool LineFormat::SwitchToNames()
+bool LineFormat::SwitchToNames(std::string_view Name)
 {
     if (!Graph_.Settle()) return TooManyEdges();
     Relabel_ = true;
+    FirstNameLine_ = Line_;
+    FirstName_ = Name;
     std::size_t Ends = 0;
     std::size_t NextLoop = 0;
     std::int32_t V = 0;

@@ -38,6 +38,7 @@ public:
     std::uint64_t VertexCount() const override;
     bool FindSource(std::string_view Text, std::int32_t& N, std::string& Why) const override;
     void WriteId(Writer& Out, std::size_t N) const override;
+    bool Renumbered(std::string& Why) const override;
 
     bool Weighted = false;
     std::string Error;
@@ -100,7 +101,7 @@ private:
     bool AddRelabelled(const VertexField& S, const VertexField& Des, std::int32_t W);
     bool KeepLoop(std::uint64_t Id);
     bool TooManyEdges();
-    bool SwitchToNames();
+    bool SwitchToNames(std::string_view Name);
 
     struct LeftOutLoop {
         std::size_t Before; // the edges kept before it
@@ -111,6 +112,8 @@ private:
     std::int64_t Largest_ = -1;       // the largest vertex number met, numbered as in the file
     std::vector<LeftOutLoop> Loops_;  // an edge list numbered as in the file: its left-out loops
     std::uint64_t FirstEdgeLine_ = 0; // the edge that decided whether the file is weighted
+    std::uint64_t FirstNameLine_ = 0; // the line of the name that numbered the vertices anew
+    std::string FirstName_;
 };
 
 // A line format whose header declares the vertex count and the count of its edges (arcs,

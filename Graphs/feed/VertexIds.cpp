@@ -1,5 +1,7 @@
 #include "feed/VertexIds.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace graphs::feed {
@@ -102,6 +104,30 @@ std::size_t VertexIds::Find(std::string_view Text, std::int32_t& N) const
         ++Count;
     }
     return Count;
+}
+
+bool VertexIds::NumbersItsOwn(std::uint64_t Base) const
+{
+    std::string_view Prefix;
+    if (!Keys_.empty() && IsName_[0]) {
+        Prefix = NameAt(0);
+        while (!Prefix.empty() && Prefix.back() >= '0' && Prefix.back() <= '9') Prefix.remove_suffix(1);
+        if (!std::all_of(Prefix.begin(), Prefix.end(), [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }))
+            return false;
+    }
+    for (std::size_t N = 0; N < Keys_.size(); ++N) {
+        if (!IsName_[N]) {
+            if (!Prefix.empty() || Keys_[N] != N + Base) return false;
+            continue;
+        }
+        char Digits[24];
+        const auto [End, Ec] = std::to_chars(Digits, Digits + sizeof Digits, N + Base);
+        const std::string_view Name = NameAt(N);
+        if (Ec != std::errc{} || !Name.starts_with(Prefix) ||
+            Name.substr(Prefix.size()) != std::string_view(Digits, static_cast<std::size_t>(End - Digits)))
+            return false;
+    }
+    return true;
 }
 
 void VertexIds::Write(Writer& Out, std::size_t N) const

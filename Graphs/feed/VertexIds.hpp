@@ -34,6 +34,10 @@ public:
     virtual bool FindSource(std::string_view Text, std::int32_t& N, std::string& Why) const = 0;
     // Writes the id in the file of vertex N (below VertexCount()), for --map.
     virtual void WriteId(Writer& Out, std::size_t N) const = 0;
+    // Whether the numbers differ from the file's own ids, so that the run must say so: true with
+    // Why, what made them differ, for the note "the vertices are numbered 0 to N in the order
+    // they first appear, since WHY" ("the file names them").
+    virtual bool Renumbered(std::string& Why) const = 0;
 };
 
 class VertexIds {
@@ -54,6 +58,11 @@ public:
 
     // Writes the id of vertex N (below Size()) as it stands in the file, a name byte for byte.
     void Write(Writer& Out, std::size_t N) const;
+
+    // Whether every vertex N is the whole number N + Base, as a number or a name, or as a name
+    // of the same letters before it ("V3" as the programs name vertex 3, "n3" as igraph and yEd
+    // write GraphML): the numbering is then the file's own.
+    bool NumbersItsOwn(std::uint64_t Base) const;
 
     // The name of vertex N, one that Name or Append gave.
     std::string_view NameOf(std::size_t N) const { return NameAt(N); }
