@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cerrno>
 #include <ostream>
 #include <string>
@@ -486,6 +488,18 @@ TEST(Graphfeed, WritesTheRelabellingToTheMapFile)
     EXPECT_EQ(Unwritable.Status, 2);
     EXPECT_EQ(Unwritable.Out, "");
     EXPECT_EQ(Unwritable.Err, "graphfeed: cannot create '/nonexistent-folder/map.txt': No such file or directory\n");
+}
+
+TEST(Graphfeed, ARunThatFailsLeavesTheMapFileAsItWas)
+{
+    const std::string Map = ::testing::TempDir() + "graphfeed-kept-map.txt";
+    std::ofstream(Map) << "the map before\n";
+    const FeedRun Bad = Feed({"--relabel", "--map=" + Map, "--format", "edges"}, "0 1\n2\n");
+    EXPECT_EQ(Bad.Status, 1);
+    EXPECT_EQ(ReadFile(Map), "the map before\n");
+    const FeedRun Good = Feed({"--relabel", "--map=" + Map, "--format", "edges"}, "5 9\n");
+    EXPECT_EQ(Good.Status, 0);
+    EXPECT_EQ(ReadFile(Map), "0 5\n1 9\n");
 }
 
 TEST(Graphfeed, AFileThatCannotBeOpenedOrReadGetsItsNameAndTheReason)

@@ -51,7 +51,7 @@ const char* const UsageText =
     "                                 (always so when the file names them; a note\n"
     "                                 says so, unless --map is given)\n"
     "      --map=FILE                 write each vertex's number and id to FILE\n"
-    "                                 (after '=' only; emptied when the run starts)\n"
+    "                                 (after '=' only; put in place when whole)\n"
     "  -h, --help                     show this help and exit\n"
     "      --version                  show the version and exit\n"
     "\n"

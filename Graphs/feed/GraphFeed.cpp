@@ -28,8 +28,8 @@ using namespace feed;
 
 namespace {
 
-// Writes the --map file (output 0 of Files, open since the start): "number id" a line. 0, or 1
-// when it could not be written whole (reported).
+// Writes the --map file (output 0 of Files, open since the start, beside its place): "number id"
+// a line. 0, or 1 when it could not be written whole (reported).
 int WriteMap(const Options& Opt, const FileNumbering& Vertices, RunFiles& Files, ByteSink& Err)
 {
     FdSink Out(Files.OutputFd(0));
@@ -41,10 +41,18 @@ int WriteMap(const Options& Opt, const FileNumbering& Vertices, RunFiles& Files,
             W.Text("\n");
         }
     }
-    const int Closed = Files.CloseOutput(0);
-    const int Failure = Out.Error() != 0 ? Out.Error() : Closed;
-    if (Failure == 0) return 0;
-    Say(Err, WriteErrorLine("graphfeed", Opt.Map, Failure));
+    if (Out.Error() == 0) return 0;
+    Say(Err, WriteErrorLine("graphfeed", Opt.Map, Out.Error()));
+    return 1;
+}
+
+// Puts the map in its place, once the answers are written: 0, or 1 when it could not be kept
+// (reported). A run that fails before leaves the map's file as it was.
+int KeepMap(const Options& Opt, RunFiles& Files, ByteSink& Err)
+{
+    const int Closed = Files.CloseOutput(0, true);
+    if (Closed == 0) return 0;
+    Say(Err, WriteErrorLine("graphfeed", Opt.Map, Closed));
     return 1;
 }
 
@@ -158,6 +166,7 @@ int Convert(Options Opt, const std::string& Name, RunFiles& Files, ByteSource& I
     if (const int Status = WriteAnswers(Graph, Vertices.VertexCount(), Got.Weighted, Opt.HasSource ? &Source : nullptr, Out, Err);
         Status != 0)
         return Status;
+    if (!Opt.Map.empty() && KeepMap(Opt, Files, Err) != 0) return 1;
     if (std::string Why; Opt.Map.empty() && Vertices.Renumbered(Why))
         Say(Err, "graphfeed: note: the vertices are numbered 0 to " + std::to_string(Vertices.VertexCount() - 1) +
                      " in the order they first appear, since " + Why + "; --map=FILE lists each one's id\n");
@@ -191,7 +200,7 @@ int GraphfeedMain(std::span<const std::string_view> Args, ByteSource& Stdin, Byt
         return 2;
     }
 
-    // The input and the map are checked before the map is created or emptied (RunFiles.hpp).
+    // The input and the map are checked before the map is created (RunFiles.hpp).
     const bool FromStdin = Opt.File == "-";
     const std::string Name = FromStdin ? "(standard input)" : Opt.File;
     RunFiles Files("graphfeed", Fds);

@@ -14,8 +14,8 @@
 // (FeedRead: EdgeListFormat, CourseFormat, DimacsFormat, MatrixMarketFormat, DotFormat,
 // IgraphFormats, PajekFormat), then the --map file and the answers, and the notes after them:
 // that the vertices are numbered anew (unless --map says how), and the edges left out. The --map
-// file is checked and created (or emptied, as > does) when the run starts, and written once the
-// whole file has been read. Nothing is written to the output before the whole file has been
+// file is checked when the run starts, written beside its place once the whole file has been
+// read, and put in its place once the answers are written: a run that fails leaves it as it was. Nothing is written to the output before the whole file has been
 // read: a file that cannot be read ends the run with "FILE:LINE: what is wrong" (or "FILE: what
 // is wrong" where no line can be named) on the error stream, status 1 and no output. Memory that
 // cannot be had is reported ("not enough memory"), status 1.
