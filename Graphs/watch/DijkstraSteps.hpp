@@ -3,28 +3,16 @@
 //
 // The order: HeapBuilt once every vertex is in the heap; then each round TakenFromHeap, for each
 // node of the vertex's list in order DistanceLowered or NeighbourLeft, and HeapRepaired once the
-// heap is back in order (the vertex taken turns 'B' right after). A lowered key changes the
-// vertex's D alone: the heap's array stays as the extraction left it until HeapRepaired.
+// heap is back in order (the vertex taken turns 'B' right after). The heap's own events are in
+// HeapSteps.hpp.
 #pragma once
 
 #include "Graph.hpp"
-#include "Heap.hpp"
+#include "watch/HeapSteps.hpp"
 
 #include <cstdint>
 
 namespace graphs {
-
-struct HeapBuilt {
-    const Vertex& Source;
-    HeapView Heap;
-};
-
-// U has just left the heap, with the distance U.D; Heap is the live part as the extraction left
-// it: the last live entry moved to the top, not sifted, so out of order until the rebuild.
-struct TakenFromHeap {
-    const Vertex& U;
-    HeapView Heap;
-};
 
 // U's walk lowered V from Old to V.D by the adjacency node of weight W.
 struct DistanceLowered {
@@ -43,8 +31,5 @@ struct NeighbourLeft {
     bool Taken;
 };
 
-struct HeapRepaired {
-    HeapView Heap;
-};
 
 } // namespace graphs
