@@ -362,11 +362,11 @@ TEST(Memory, AStackOfOpenVisitsThatCannotBeHadIsReported)
 #if defined(GRAPHS_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
 #else
-    // Four million vertices without edges take 72 bytes each (the record, its slot in V and the
-    // bookkeeping of its list): 288 MiB. Their stack of open visits takes 64 MiB more. A limit
+    // Four million vertices without edges take 64 bytes each (the record, its slot in V and the
+    // bookkeeping of its list): 256 MiB. Their stack of open visits takes 64 MiB more. A limit
     // 32 MiB above the graph leaves room for the program itself (a few MiB) and not for the stack.
     constexpr std::size_t N = 4u << 20;
-    constexpr std::size_t Graph = N * (sizeof(VertexSlot) + sizeof(Vertex*));
+    constexpr std::size_t Graph = N * (sizeof(Vertex) + sizeof(ListEnd) + sizeof(Vertex*));
     static_assert(sizeof(OpenVisit) * N == 64u << 20);
     auto R = RunOnDefaultStack(std::to_string(N) + " 0 1 0\n", Graph + (32u << 20));
     EXPECT_EQ(R.Signal, 0);

@@ -9,7 +9,7 @@ void ListsAhead::Before(std::int32_t I) const
     constexpr int Runs = GraphStorage::ListRunsPrefetched;
     for (int R = 0; R < Runs; ++R) {
         std::int64_t J = std::int64_t{I} + (Runs - R) * Spacing;
-        if (J < G_.NoOfV) G_.Storage->PrefetchListRun(*G_.V[J], R);
+        if (J < G_.NoOfV) G_.Storage->PrefetchListRun(static_cast<std::int32_t>(J), R);
     }
 }
 
