@@ -1,11 +1,9 @@
 #include "Programs.hpp"
 
-#include "BellmanFord.hpp"
-#include "BreadthFirstSearch.hpp"
 #include "console/CommandLine.hpp"
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
-#include "Dijkstra.hpp"
+#include "FastForms.hpp"
 #include "watch/DotLayout.hpp"
 #include "console/LineEnds.hpp"
 #include "Listings.hpp"
@@ -56,7 +54,7 @@ Outcome RunBellmanFord(ProgramRun& Run)
 {
     try {
         std::int32_t Check = WithObservers<RelaxationTrace>(Run, [&](auto Watch) {
-            DistanceArray D;
+            ProgramDistances D;
             return BellmanFord(Run.G, *Run.Source, D, Watch);
         });
         return Check == 1 ? Outcome::NegativeCycle : Outcome::Done;
@@ -79,6 +77,24 @@ Outcome RunDFS(ProgramRun& Run)
 }
 
 } // namespace
+
+bool Dijkstra(Graph& G, Vertex& S)
+{
+    ProgramHeap Q;
+    return Dijkstra(G, S, Q, NullObserver{});
+}
+
+void BFS(Console& Io, Graph& G, Vertex* S)
+{
+    ProgramQueue Q;
+    BFS(Io, G, S, Q, NullObserver{});
+}
+
+std::int32_t BellmanFord(Graph& G, Vertex& S)
+{
+    ProgramDistances D;
+    return BellmanFord(G, S, D, NullObserver{});
+}
 
 const ProgramRow Netdump{"netdump",
     "Reads a graph and lists it: every vertex with its neighbours, then every edge in the order "

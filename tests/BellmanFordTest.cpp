@@ -1,3 +1,4 @@
+#include "FastForms.hpp"
 #include "BellmanFord.hpp"
 #include "watch/NegativeCycle.hpp"
 #include "Certificates.hpp"

@@ -1,3 +1,4 @@
+#include "FastForms.hpp"
 #include "BreadthFirstSearch.hpp"
 #include "Certificates.hpp"
 #include "FailingAllocation.hpp"

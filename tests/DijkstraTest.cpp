@@ -1,3 +1,4 @@
+#include "FastForms.hpp"
 #include "Dijkstra.hpp"
 
 #include "Certificates.hpp"

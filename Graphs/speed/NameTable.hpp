@@ -10,6 +10,7 @@
 
 #include "console/Decimal.hpp"
 #include "Graph.hpp"
+#include "speed/Techniques.hpp"
 
 #include <cstdint>
 #include <cstring>
@@ -27,7 +28,7 @@ class NameTable {
 public:
     explicit NameTable(const Graph& G)
     {
-        if (G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
+        if (!technique::NameTable || G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
         try {
             Names_ = std::make_unique_for_overwrite<Name[]>(static_cast<std::size_t>(G.NoOfV));
         } catch (const std::bad_alloc&) {

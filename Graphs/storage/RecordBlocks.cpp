@@ -1,5 +1,7 @@
 #include "storage/RecordBlocks.hpp"
 
+#include "speed/Techniques.hpp"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -44,7 +46,7 @@ void* TakeBlockBytes(std::size_t Bytes)
     void* Block = ::operator new(Bytes, std::align_val_t{Alignment(Bytes)});
 #ifdef MADV_HUGEPAGE
     // A hint only: nothing depends on whether the system takes it.
-    if (Bytes >= HugePage) ::madvise(Block, Bytes / HugePage * HugePage, MADV_HUGEPAGE);
+    if (technique::HugePages && Bytes >= HugePage) ::madvise(Block, Bytes / HugePage * HugePage, MADV_HUGEPAGE);
 #endif
     return Block;
 }
