@@ -52,7 +52,7 @@ bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
                 Watch(NeighbourLeft{*u, *TempV, Pt->W, TempV->Color != 'W'});
             }
         }
-        Q.Rebuild();
+        Q.Reorder();
         Watch(HeapRepaired{Q.View()});
         u->Color = 'B';
     }

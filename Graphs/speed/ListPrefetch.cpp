@@ -5,7 +5,7 @@
 
 namespace graphs {
 
-void ListsAhead::Before(std::int32_t I) const
+void ListPrefetcher::Before(std::int32_t I) const
 {
     if (!technique::ListPrefetch) return;
     constexpr int Runs = GraphStorage::ListRunsPrefetched;

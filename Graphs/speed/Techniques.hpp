@@ -7,7 +7,7 @@
 //   heap-look-ahead   the heap's hints of the next tops (HeapLookAhead.hpp)
 //   queue-look-ahead  the queue's hints of the vertices a few turns on (QueueLookAhead.hpp)
 //   pass-distances    Bellman-Ford's distances in an array by number (PassDistances.hpp)
-//   read-ahead        the dialogue's edges read ahead in the input block (ReadAhead.hpp)
+//   read-ahead        the dialogue's edges read ahead in the input block (EdgeReadAhead.hpp)
 //   list-prefetch     the listing's lists brought in a few vertices ahead (ListPrefetch.hpp)
 //   name-table        a small graph's vertex numbers formatted once (NameTable.hpp)
 //   huge-pages        large record blocks offered for huge pages (RecordBlocks.cpp)

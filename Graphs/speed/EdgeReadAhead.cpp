@@ -1,4 +1,4 @@
-#include "speed/ReadAhead.hpp"
+#include "speed/EdgeReadAhead.hpp"
 
 #include "speed/Techniques.hpp"
 #include "storage/GraphStorage.hpp"
