@@ -78,15 +78,22 @@ public:
         using value_type = Edge*;
         using difference_type = std::ptrdiff_t;
         iterator() = default;
-        iterator(const EdgeArray* E, std::size_t K) : E_(E), K_(K) {}
-        Edge* operator*() const { return (*E_)[K_]; }
-        iterator& operator++() { ++K_; return *this; }
-        iterator operator++(int) { iterator Was = *this; ++K_; return Was; }
+        iterator(const EdgeArray* E, std::size_t K) : E_(E), K_(K), At_(K < E->Size_ ? (*E)[K] : nullptr) {}
+        Edge* operator*() const { return At_; }
+        iterator& operator++()
+        {
+            ++K_;
+            bool NewBlock = (K_ & (BlockEdges - 1)) == 0;
+            At_ = !NewBlock ? At_ + 1 : K_ < E_->Size_ ? (*E_)[K_] : nullptr;
+            return *this;
+        }
+        iterator operator++(int) { iterator Was = *this; ++*this; return Was; }
         bool operator==(const iterator& Other) const { return K_ == Other.K_; }
 
     private:
         const EdgeArray* E_ = nullptr;
         std::size_t K_ = 0;
+        Edge* At_ = nullptr; // the record at K_, within its block
     };
 
     std::size_t size() const { return Size_; }

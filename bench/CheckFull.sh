@@ -24,7 +24,7 @@ same() {
 directed="random --vertices 1000 --edges 5000 --weights 1:1000"
 undirected="random --vertices 1000 --edges 2000 --undirected --weights 0:50"
 for program in netdump heappaths levelwalk relaxpaths timewalk; do
-    for args in "$directed" "$undirected" "chain --vertices 300 --order shuffle" "star --vertices 300 --undirected" \
+    for args in "$directed" "$undirected" "chain --vertices 300 --order shuffle" "star --vertices 300 --undirected" "grid --vertices 400 --undirected" \
         "dense --vertices 40 --edges 1500 --weights 1:9"; do
         # shellcheck disable=SC2086
         same "$program" -- $args --source 3
