@@ -16,47 +16,41 @@
 // the techniques below the model read their own constant.
 #pragma once
 
+#include <array>
+#include <string_view>
+
+// The technique a build leaves out, by name; none when empty.
+#ifndef GRAPHS_WITHOUT
+#define GRAPHS_WITHOUT ""
+#endif
+
 namespace graphs::technique {
 
-#ifdef GRAPHS_WITHOUT_HEAP_REPAIR
-inline constexpr bool HeapRepair = false;
-#else
-inline constexpr bool HeapRepair = true;
-#endif
-#ifdef GRAPHS_WITHOUT_HEAP_LOOK_AHEAD
-inline constexpr bool HeapLookAhead = false;
-#else
-inline constexpr bool HeapLookAhead = true;
-#endif
-#ifdef GRAPHS_WITHOUT_QUEUE_LOOK_AHEAD
-inline constexpr bool QueueLookAhead = false;
-#else
-inline constexpr bool QueueLookAhead = true;
-#endif
-#ifdef GRAPHS_WITHOUT_PASS_DISTANCES
-inline constexpr bool PassDistances = false;
-#else
-inline constexpr bool PassDistances = true;
-#endif
-#ifdef GRAPHS_WITHOUT_READ_AHEAD
-inline constexpr bool ReadAhead = false;
-#else
-inline constexpr bool ReadAhead = true;
-#endif
-#ifdef GRAPHS_WITHOUT_LIST_PREFETCH
-inline constexpr bool ListPrefetch = false;
-#else
-inline constexpr bool ListPrefetch = true;
-#endif
-#ifdef GRAPHS_WITHOUT_NAME_TABLE
-inline constexpr bool NameTable = false;
-#else
-inline constexpr bool NameTable = true;
-#endif
-#ifdef GRAPHS_WITHOUT_HUGE_PAGES
-inline constexpr bool HugePages = false;
-#else
-inline constexpr bool HugePages = true;
-#endif
+inline constexpr std::array<std::string_view, 8> Names = {"heap-repair", "heap-look-ahead", "queue-look-ahead",
+    "pass-distances", "read-ahead", "list-prefetch", "name-table", "huge-pages"};
+inline constexpr std::string_view Without = GRAPHS_WITHOUT;
+
+constexpr bool Known(std::string_view Name)
+{
+    for (std::string_view Each : Names)
+        if (Each == Name) return true;
+    return false;
+}
+static_assert(Without.empty() || Known(Without), "GRAPHS_WITHOUT names no technique of this list");
+
+// Whether this build has the technique Name.
+constexpr bool On(std::string_view Name)
+{
+    return Name != Without;
+}
+
+inline constexpr bool HeapRepair = On("heap-repair");
+inline constexpr bool HeapLookAhead = On("heap-look-ahead");
+inline constexpr bool QueueLookAhead = On("queue-look-ahead");
+inline constexpr bool PassDistances = On("pass-distances");
+inline constexpr bool ReadAhead = On("read-ahead");
+inline constexpr bool ListPrefetch = On("list-prefetch");
+inline constexpr bool NameTable = On("name-table");
+inline constexpr bool HugePages = On("huge-pages");
 
 } // namespace graphs::technique
