@@ -1,7 +1,7 @@
 // Graph: the records of the graph model that every program shares, and their operations.
 // Time: MakeVertex, MakeEdge, MakeAdjNode and InsertAdj (its duplicate test included) take constant time.
-// Memory: 64 bytes a vertex (its record, its list's bookkeeping, its place in V), 12 an adjacency
-// node, 12 an edge (its record, which is also its place in E).
+// Memory: 72 bytes a vertex (its 40-byte record, its list's bookkeeping, its place in V), 12 an
+// adjacency node, 12 an edge (its record, which is also its place in E).
 //
 // A Graph has NoOfV vertices, numbered 0 .. NoOfV - 1, each with an adjacency list of the
 // neighbours it leads to, in the order they were added, and an array E of the edges accepted, in
@@ -48,7 +48,8 @@ struct Vertex {
 };
 
 // A reference to a vertex (never null) and to a node (null at a list's tail), 4 bytes each, read
-// and written as a Vertex* and an AdjNode*.
+// as a Vertex* and an AdjNode*; made from the ids that the graph gives (Graph::RefOf) and that
+// its storage gives its nodes.
 using VertexRef = BlockRef<Vertex, false>;
 using NodeRef = BlockRef<AdjNode, true>;
 
@@ -63,6 +64,8 @@ struct Edge {
     VertexRef Des;  // second vertex entered
     std::int32_t W; // weight; 0 in an unweighted graph
 };
+
+static_assert(sizeof(AdjNode) == 12 && sizeof(Edge) == 12, "a node and an edge record take 12 bytes each");
 
 // The array E of a graph: position k holds the (k+1)-th accepted edge. The records themselves
 // stand in E, in blocks of BlockEdges that never move, side by side in the order made, so that a

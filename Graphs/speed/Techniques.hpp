@@ -11,6 +11,7 @@
 //   list-prefetch     the listing's lists brought in a few vertices ahead (ListPrefetch.hpp)
 //   name-table        a small graph's vertex numbers formatted once (NameTable.hpp)
 //   huge-pages        large record blocks offered for huge pages (RecordBlocks.cpp)
+//   four-digit-decimal  numbers written four digits at a time (Decimal.hpp), not by to_chars
 //
 // The algorithms' forms are chosen from these where the programs are put together (Programs.cpp);
 // the techniques below the model read their own constant.
@@ -26,8 +27,8 @@
 
 namespace graphs::technique {
 
-inline constexpr std::array<std::string_view, 8> Names = {"heap-repair", "heap-look-ahead", "queue-look-ahead",
-    "pass-distances", "read-ahead", "list-prefetch", "name-table", "huge-pages"};
+inline constexpr std::array<std::string_view, 9> Names = {"heap-repair", "heap-look-ahead", "queue-look-ahead",
+    "pass-distances", "read-ahead", "list-prefetch", "name-table", "huge-pages", "four-digit-decimal"};
 inline constexpr std::string_view Without = GRAPHS_WITHOUT;
 
 constexpr bool Known(std::string_view Name)
@@ -52,5 +53,6 @@ inline constexpr bool ReadAhead = On("read-ahead");
 inline constexpr bool ListPrefetch = On("list-prefetch");
 inline constexpr bool NameTable = On("name-table");
 inline constexpr bool HugePages = On("huge-pages");
+inline constexpr bool FourDigitDecimal = On("four-digit-decimal");
 
 } // namespace graphs::technique
