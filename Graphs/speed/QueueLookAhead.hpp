@@ -8,9 +8,10 @@
 // steps: the record of the vertex RecordDistance places on is asked for; that of the vertex
 // ListDistance places on, asked for two turns earlier, has come in, and its list's first node is
 // asked for; the vertex NeighboursDistance places on has its first nodes in by then, and the
-// records of its first HintedNeighbours neighbours are asked for. Only the live part of the queue is read,
-// and only the fields that the search itself will read; a hint changes nothing, so the search
-// is the same step for step as with PlainQueue (BreadthFirstSearchTest compares the two).
+// records of its first HintedNeighbours neighbours are asked for. Only the live part of the
+// queue is read, and only the fields that the search itself will read; a hint changes nothing,
+// so the search is the same step for step as with PlainQueue (BreadthFirstSearchTest compares
+// the two).
 #pragma once
 
 #include "Queue.hpp"
