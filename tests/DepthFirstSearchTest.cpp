@@ -176,10 +176,8 @@ TEST(DFSVisit, VisitsOnlyWhatItReachesAndGoesOnFromTheClockAsItStands)
 std::unique_ptr<Graph> RandomGraph(std::mt19937& Random)
 {
     std::int32_t Count = std::uniform_int_distribution<std::int32_t>(0, 12)(Random);
-    std::int32_t Attempts = std::uniform_int_distribution<std::int32_t>(0, Count * 3)(Random);
-    std::uniform_int_distribution<std::int32_t> Pick(0, Count > 0 ? Count - 1 : 0);
-    std::vector<TestEdge> Edges;
-    for (std::int32_t K = 0; K < Attempts; ++K) Edges.push_back({Pick(Random), Pick(Random), 0});
+    auto Tries = std::uniform_int_distribution<std::size_t>(0, 3 * static_cast<std::size_t>(Count))(Random);
+    std::vector<TestEdge> Edges = Count > 0 ? RandomEdges(Random, Count, Tries, {0}) : std::vector<TestEdge>{};
     return BuildGraph(Count, Edges, Random() % 2 == 0);
 }
 
