@@ -11,8 +11,9 @@
 // any later pass or the check to change, so the passes stop there: the distances and the verdict
 // are those of all NoOfV - 1 passes.
 //
-// The distances live in a DistanceArray during the passes (PassDistances.hpp), or in the records
-// themselves (RecordDistances): the same relaxations either way. The check pass cannot see a
+// The distances live in the records themselves (RecordDistances) or in a DistanceArray during the
+// passes (PassDistances.hpp): the same relaxations either way; the program's are chosen in
+// FastForms.hpp. The check pass cannot see a
 // negative cycle whose distances have sunk to the least 32-bit value; then, and only then, the
 // exact search of ExactCycleSearch.hpp decides. NegativeCycle.hpp names the cycle.
 //
@@ -65,14 +66,6 @@ std::int32_t BellmanFord(Graph& G, Vertex& S, Distances& D, Observer&& Watch)
     return CheckPass(G, Watch);
 }
 
-// The program's run: the distances in an array, watched by Watch, or by nobody.
-template <typename Observer>
-std::int32_t BellmanFord(Graph& G, Vertex& S, Observer&& Watch)
-{
-    DistanceArray D;
-    return BellmanFord(G, S, D, Watch);
-}
-std::int32_t BellmanFord(Graph& G, Vertex& S);
 
 // True when the tail's D plus the weight lies below the 32-bit range, so that the shared rule
 // offers the least 32-bit value instead of the sum itself.

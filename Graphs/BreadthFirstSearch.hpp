@@ -14,8 +14,9 @@
 // depth 0, the other vertices stay white, and the listing follows as usual.
 //
 // The queue is taken as a parameter: PlainQueue (Queue.hpp) is InitializeQ, Enqueue and Dequeue
-// over an array as they stand; LookAheadQueue (QueueLookAhead.hpp), which the program runs, is
-// the same queue that also brings the records of the vertices a few places on into the cache.
+// over an array as they stand; LookAheadQueue (QueueLookAhead.hpp) is the same queue that also
+// brings the records of the vertices a few places on into the cache. The program's queue is
+// chosen in FastForms.hpp.
 //
 // Watching: the steps an observer is told of are in BreadthFirstSearchSteps.hpp.
 #pragma once
@@ -25,7 +26,6 @@
 #include "Graph.hpp"
 #include "watch/Observer.hpp"
 #include "Queue.hpp"
-#include "speed/QueueLookAhead.hpp"
 
 #include <cstdint>
 
@@ -67,14 +67,5 @@ void BFS(Console& Io, Graph& G, Vertex* S, Queue& Q, Observer&& Watch)
     }
 }
 
-// The program's search: the look-ahead queue, watched by Watch, or by nobody.
-template <typename Observer>
-void BFS(Console& Io, Graph& G, Vertex* S, Observer&& Watch)
-{
-    LookAheadQueue Q;
-    BFS(Io, G, S, Q, Watch);
-}
-
-void BFS(Console& Io, Graph& G, Vertex* S);
 
 } // namespace graphs

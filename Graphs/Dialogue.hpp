@@ -19,7 +19,7 @@
 
 #include "console/Console.hpp"
 #include "Graph.hpp"
-#include "speed/ReadAhead.hpp"
+#include "speed/EdgeReadAhead.hpp"
 #include "watch/Observer.hpp"
 
 #include <cstdint>

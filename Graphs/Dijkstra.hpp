@@ -13,8 +13,7 @@
 //
 // The heap is put back in order after every extraction, the last one included. RebuiltHeap
 // (Heap.hpp) rebuilds it in full; RepairedHeap (HeapRepair.hpp) repairs what the step changed and
-// leaves the same array after every step. The program runs HeapLookAhead<RepairedHeap>
-// (HeapLookAhead.hpp): the repaired heap that also hints the records of the next tops.
+// leaves the same array after every step. The program's heap is chosen in FastForms.hpp.
 //
 // Watching: the steps an observer is told of are in DijkstraSteps.hpp.
 #pragma once
@@ -22,8 +21,6 @@
 #include "watch/DijkstraSteps.hpp"
 #include "Graph.hpp"
 #include "Heap.hpp"
-#include "speed/HeapLookAhead.hpp"
-#include "speed/HeapRepair.hpp"
 #include "watch/Observer.hpp"
 #include "PathSums.hpp"
 
@@ -55,22 +52,12 @@ bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
                 Watch(NeighbourLeft{*u, *TempV, Pt->W, TempV->Color != 'W'});
             }
         }
-        Q.Rebuild();
+        Q.Reorder();
         Watch(HeapRepaired{Q.View()});
         u->Color = 'B';
     }
     return true;
 }
 
-// The program's heap, and its search with it, watched by Watch, or by nobody. False when the
-// heap cannot be had.
-using ProgramHeap = HeapLookAhead<RepairedHeap>;
-template <typename Observer>
-bool Dijkstra(Graph& G, Vertex& S, Observer&& Watch)
-{
-    ProgramHeap Q;
-    return Dijkstra(G, S, Q, Watch);
-}
-bool Dijkstra(Graph& G, Vertex& S);
 
 } // namespace graphs

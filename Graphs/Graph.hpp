@@ -1,7 +1,7 @@
 // Graph: the records of the graph model that every program shares, and their operations.
 // Time: MakeVertex, MakeEdge, MakeAdjNode and InsertAdj (its duplicate test included) take constant time.
-// Memory: 72 bytes a vertex (its record, its list's bookkeeping, its place in V), 12 an adjacency
-// node, 12 an edge (its record, which is also its place in E).
+// Memory: 72 bytes a vertex (its 40-byte record, its list's bookkeeping, its place in V), 12 an
+// adjacency node, 12 an edge (its record, which is also its place in E).
 //
 // A Graph has NoOfV vertices, numbered 0 .. NoOfV - 1, each with an adjacency list of the
 // neighbours it leads to, in the order they were added, and an array E of the edges accepted, in
@@ -10,9 +10,9 @@
 //
 // Ownership: a Graph owns everything it refers to, its arrays and every Vertex, AdjNode and Edge,
 // and all of it goes when the Graph goes. AdjNode::V, Edge::S, Edge::Des and Vertex::P only refer
-// to vertices of the same graph. Where the records live is GraphStorage's business; the model's
-// promises about it are NumberOf and VertexAt below, and that nodes and edge records are made in
-// place and never copied (their references hold places in the graph's RecordWindow).
+// to vertices of the same graph. Where the records live is GraphStorage's business: in blocks
+// that the graph owns and never moves, so a record stays where it was made; a node's and an edge
+// record's references take 4 bytes each and read as pointers (RecordBlocks.hpp).
 //
 // Limits: counts, vertex numbers and weights are 32-bit signed values as entered; a list never
 // holds a vertex twice, so it never holds more nodes than there are vertices. A vertex block that
@@ -20,12 +20,12 @@
 // std::bad_alloc, which the dialogue turns into a message and no graph.
 #pragma once
 
-#include "storage/RecordWindow.hpp"
+#include "storage/RecordBlocks.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <new>
+#include <vector>
 
 namespace graphs {
 
@@ -47,8 +47,12 @@ struct Vertex {
     Vertex* P;          // predecessor found by a search
 };
 
-// The references of a node and an edge record read and write as pointers (Vertex*, AdjNode*)
-// and take 4 bytes each (RecordWindow.hpp).
+// A reference to a vertex (never null) and to a node (null at a list's tail), 4 bytes each, read
+// as a Vertex* and an AdjNode*; made from the ids that the graph gives (Graph::RefOf) and that
+// its storage gives its nodes.
+using VertexRef = BlockRef<Vertex, false>;
+using NodeRef = BlockRef<AdjNode, true>;
+
 struct AdjNode {
     VertexRef V;    // the neighbour
     std::int32_t W; // weight of the connection; 0 in an unweighted graph
@@ -61,62 +65,67 @@ struct Edge {
     std::int32_t W; // weight; 0 in an unweighted graph
 };
 
-inline VertexRef::operator Vertex*() const
-{
-    return std::launder(reinterpret_cast<Vertex*>(Header().VertexBlock + std::size_t{Number_} * VertexSlotBytes));
-}
+static_assert(sizeof(AdjNode) == 12 && sizeof(Edge) == 12, "a node and an edge record take 12 bytes each");
 
-inline NodeRef::operator AdjNode*() const
-{
-    if (Index_ == 0) return nullptr;
-    return std::launder(reinterpret_cast<AdjNode*>(WindowStart(this) + std::size_t{Index_} * RecordBytes));
-}
-
-// The array E of a graph: position k holds the (k+1)-th accepted edge. The records stand in
-// the order made, side by side, so E is that run of records: push_back stores the record made
-// next after the last one stored, and E[k] is the place of the (k+1)-th record.
+// The array E of a graph: position k holds the (k+1)-th accepted edge. The records themselves
+// stand in E, in blocks of BlockEdges that never move, side by side in the order made, so that a
+// pass over E reads them as one stream: MakeEdge makes the record at the next place of E, and
+// push_back stores it there.
 class EdgeArray {
 public:
+    static constexpr unsigned BlockBits = 16;
+    static constexpr std::size_t BlockEdges = std::size_t{1} << BlockBits;
+
     class iterator {
     public:
         using value_type = Edge*;
         using difference_type = std::ptrdiff_t;
         iterator() = default;
-        explicit iterator(Edge* At) : At_(At) {}
+        iterator(const EdgeArray* E, std::size_t K) : E_(E), K_(K), At_(K < E->Size_ ? (*E)[K] : nullptr) {}
         Edge* operator*() const { return At_; }
-        iterator& operator++() { ++At_; return *this; }
-        iterator operator++(int) { iterator Was = *this; ++At_; return Was; }
-        bool operator==(const iterator&) const = default;
+        iterator& operator++()
+        {
+            ++K_;
+            bool NewBlock = (K_ & (BlockEdges - 1)) == 0;
+            At_ = !NewBlock ? At_ + 1 : K_ < E_->Size_ ? (*E_)[K_] : nullptr;
+            return *this;
+        }
+        iterator operator++(int) { iterator Was = *this; ++*this; return Was; }
+        bool operator==(const iterator& Other) const { return K_ == Other.K_; }
 
     private:
-        Edge* At_ = nullptr;
+        const EdgeArray* E_ = nullptr;
+        std::size_t K_ = 0;
+        Edge* At_ = nullptr; // the record at K_, within its block
     };
 
     std::size_t size() const { return Size_; }
     bool empty() const { return Size_ == 0; }
-    Edge* operator[](std::size_t K) const { return First_ + K; }
+    Edge* operator[](std::size_t K) const { return Blocks_[K >> BlockBits].get() + (K & (BlockEdges - 1)); }
     Edge* at(std::size_t K) const;
-    iterator begin() const { return iterator(First_); }
-    iterator end() const { return iterator(First_ + Size_); }
-    // Stores E at the next position; E must be the first record made and not yet stored
-    // (std::invalid_argument otherwise), so that the records are stored in the order made.
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, Size_); }
+    // Stores E at the next position; E must be the record MakeEdge made last and not yet stored
+    // (std::invalid_argument otherwise), so that the records stand in E in the order made.
     void push_back(Edge* E)
     {
-        if (Size_ == Made_ || E != First_ + Size_) Refuse();
+        if (Size_ == Made_ || E != (*this)[Size_]) Refuse();
         ++Size_;
     }
 
 private:
     friend Edge* MakeEdge(Graph& G, Vertex* S, Vertex* Des, std::int32_t W);
     [[noreturn]] static void Refuse();
-    Edge* First_ = nullptr;
+    // The place of the next record made. Throws std::bad_alloc.
+    Edge* NextPlace();
+    std::vector<std::unique_ptr<Edge[]>> Blocks_;
     std::size_t Size_ = 0;
     std::size_t Made_ = 0;
 };
 
 class GraphStorage;
 
-// Up to this many vertices, a graph's vertex records (64 bytes each: 1 MiB) stay in a core's own
+// Up to this many vertices, a graph's vertex records (40 bytes each: 640 KiB) stay in a core's own
 // cache, where reading ahead or tabulating for the records cannot pay for itself.
 inline constexpr std::int32_t CachedVertices = 1 << 14;
 
@@ -135,25 +144,21 @@ struct Graph {
 
     // The number of vertex V of this graph, and the vertex of a number (0 <= Number < NoOfV,
     // once made), from the places of the records: the vertices stand in one block, in the order
-    // of their numbers, SlotBytes apart. Neither reads a record or the array V, which spares a
-    // cache miss where the number or the vertex is all a step needs.
-    static constexpr std::size_t SlotBytes = VertexSlotBytes;
-    std::int32_t NumberOf(const Vertex* V) const
-    {
-        return static_cast<std::int32_t>((reinterpret_cast<const std::byte*>(V) - Block_) / static_cast<std::ptrdiff_t>(SlotBytes));
-    }
-    std::int32_t NumberOf(const VertexRef& V) const { return V.Number(); }
-    Vertex* VertexAt(std::int32_t Number) const
-    {
-        return std::launder(reinterpret_cast<Vertex*>(Block_ + static_cast<std::size_t>(Number) * SlotBytes));
-    }
+    // of their numbers. Neither reads a record or the array V, which spares a cache miss where the
+    // number or the vertex is all a step needs.
+    std::int32_t NumberOf(const Vertex* V) const { return static_cast<std::int32_t>(V - Block_); }
+    std::int32_t NumberOf(VertexRef V) const { return static_cast<std::int32_t>(V.Id() - Base_); }
+    Vertex* VertexAt(std::int32_t Number) const { return Block_ + Number; }
+    // The reference to vertex V of this graph, as a node or an edge record holds it.
+    VertexRef RefOf(const Vertex* V) const { return VertexRef(Base_ + static_cast<std::uint32_t>(V - Block_)); }
 
     // Where the records live (GraphStorage.hpp); not part of the model.
     std::unique_ptr<GraphStorage> Storage;
 
 private:
     friend Vertex* MakeVertex(Graph& G, std::int32_t V);
-    std::byte* Block_ = nullptr; // the first vertex's record
+    Vertex* Block_ = nullptr; // the first vertex's record
+    std::uint32_t Base_ = 0;  // its id
 };
 
 // For callers that build a graph without the dialogue: sets NoOfV and allocates V. Throws

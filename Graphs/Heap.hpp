@@ -90,7 +90,7 @@ inline HeapView ViewHeap(Vertex* const* Q)
 // The heap as Dijkstra uses it, rebuilt in full after every extraction. Allocate takes the array
 // (false when it cannot be had, nothing touched); Initialize fills and builds it; ExtractMin
 // takes the top; Lowered is told of every key the caller lowers (a rebuild needs no notice);
-// Rebuild puts the live part back in order.
+// Reorder puts the live part back in order, here by rebuilding it.
 class RebuiltHeap {
 public:
     bool Allocate(const Graph& G)
@@ -101,7 +101,7 @@ public:
     void Initialize(const Graph& G) { GraphFillHeap(G, Q_.get()); }
     Vertex* ExtractMin() { return GraphExtractMin(Q_.get()); }
     void Lowered(const Vertex&) {}
-    void Rebuild() { GraphBuildHeap(Q_.get()); }
+    void Reorder() { GraphBuildHeap(Q_.get()); }
     HeapView View() const { return ViewHeap(Q_.get()); }
     Vertex* const* Array() const { return Q_.get(); }
 

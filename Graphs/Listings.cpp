@@ -141,7 +141,7 @@ template <typename Names, typename WriteVertex>
 void WriteGraphWith(Console& Io, const Graph& G, const Names& Name, WriteVertex&& Write, bool WithEdges)
 {
     Lister<Names> L{Io.Out(), &G, Name};
-    ListsAhead Ahead(G);
+    ListPrefetcher Ahead(G);
     for (std::int32_t I = 0; I < G.NoOfV; ++I) {
         Ahead.Before(I);
         Write(L, *G.V[I]);

@@ -1,11 +1,9 @@
 #include "Programs.hpp"
 
-#include "BellmanFord.hpp"
-#include "BreadthFirstSearch.hpp"
 #include "console/CommandLine.hpp"
 #include "DepthFirstSearch.hpp"
 #include "Dialogue.hpp"
-#include "Dijkstra.hpp"
+#include "FastForms.hpp"
 #include "watch/ClockWatch.hpp"
 #include "watch/DotLayout.hpp"
 #include "watch/HeapWatch.hpp"
@@ -47,8 +45,8 @@ auto Watched(ProgramRun& Run, Search&& Go)
     return Go(static_cast<Watch&>(*Run.Watch));
 }
 
-// The algorithms as the programs run them: here the fast forms are chosen (the look-ahead heap
-// and queue, the passes' distances in an array); the algorithms take any form.
+// The algorithms as the programs run them, with the forms chosen in FastForms.hpp; the algorithms
+// take any form.
 Outcome RunDijkstra(ProgramRun& Run)
 {
     bool Ran = Watched<HeapWatch>(Run, [&](auto&& Watch) {
@@ -61,7 +59,7 @@ Outcome RunDijkstra(ProgramRun& Run)
 Outcome RunBFS(ProgramRun& Run)
 {
     Watched<QueueWatch>(Run, [&](auto&& Watch) {
-        LookAheadQueue Q;
+        ProgramQueue Q;
         BFS(Run.Io, Run.G, Run.Source, Q, Watch);
     });
     return Outcome::Done;
@@ -71,7 +69,7 @@ Outcome RunBellmanFord(ProgramRun& Run)
 {
     try {
         std::int32_t Check = Watched<RelaxationWatch>(Run, [&](auto&& Watch) {
-            DistanceArray D;
+            ProgramDistances D;
             return BellmanFord(Run.G, *Run.Source, D, Watch);
         });
         return Check == 1 ? Outcome::NegativeCycle : Outcome::Done;
@@ -94,6 +92,24 @@ Outcome RunDFS(ProgramRun& Run)
 }
 
 } // namespace
+
+bool Dijkstra(Graph& G, Vertex& S)
+{
+    ProgramHeap Q;
+    return Dijkstra(G, S, Q, NullObserver{});
+}
+
+void BFS(Console& Io, Graph& G, Vertex* S)
+{
+    ProgramQueue Q;
+    BFS(Io, G, S, Q, NullObserver{});
+}
+
+std::int32_t BellmanFord(Graph& G, Vertex& S)
+{
+    ProgramDistances D;
+    return BellmanFord(G, S, D, NullObserver{});
+}
 
 const ProgramRow Netdump{
     .Name = "netdump",

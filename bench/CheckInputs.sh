@@ -34,6 +34,8 @@ check 999 2 0 -- chain --vertices 1000
 check 999 3 1 -- chain --vertices 1000 --order reverse --weights 1:100 --source 0
 check 999 2 0 -- chain --vertices 1000 --order shuffle --undirected
 check 1000 2 0 -- star --vertices 1001 --undirected
+check 1200 2 0 -- grid --vertices 625 --undirected
+check 1200 2 0 -- grid --vertices 625
 check 1000 3 0 -- star --vertices 1001 --order reverse --weights -2147483648:2147483647
 
 # Requests that cannot be met are refused, not half-written.

@@ -13,6 +13,8 @@
 //           order; the list costs 8 bytes a pair, and at most 2^27 pairs are listed.
 //   chain   the N - 1 edges i -> i+1.
 //   star    the N - 1 edges 0 -> i (N - 1 leaves around vertex 0).
+//   grid    a square of N = S x S vertices numbered row by row, each joined to the next in its row
+//           and to the one below it: the 2 S (S - 1) edges, vertex by vertex, right then down.
 // For chain and star, --order forward (the default) lists the edges by rising i, reverse by
 // falling i (for a chain that is the worst order for relaxing the edges in list order), shuffle
 // in random order.
@@ -63,7 +65,7 @@ private:
     std::uint64_t State_;
 };
 
-enum class Shape { Random, Dense, Chain, Star };
+enum class Shape { Random, Dense, Chain, Star, Grid };
 enum class Order { Forward, Reverse, Shuffle };
 
 struct Options {
@@ -80,7 +82,7 @@ struct Options {
 };
 
 const char* const Usage =
-    "usage: graphgen random|dense|chain|star --vertices N [--edges M] [--undirected]\n"
+    "usage: graphgen random|dense|chain|star|grid --vertices N [--edges M] [--undirected]\n"
     "                [--weights LOW:HIGH] [--order forward|reverse|shuffle] [--seed K]\n"
     "                [--source S]\n"
     "       graphgen --help\n";
@@ -97,6 +99,7 @@ const char* const Help =
     "  dense    --edges M of all pairs, in random order (at most 2^27 pairs)\n"
     "  chain    the edges i -> i+1\n"
     "  star     the edges 0 -> i\n"
+    "  grid     N = S x S vertices in rows, each to its right and lower neighbour\n"
     "options:\n"
     "  --vertices N        vertex count, 1 to 2^31-1\n"
     "  --edges M           edge count (random and dense; a chain or star has N - 1)\n"
@@ -120,6 +123,14 @@ template <typename T> bool ParseNumber(std::string_view Text, T& Value)
     return Ec == std::errc{} && Ptr == End && !Text.empty();
 }
 
+// The side S of a grid of N vertices: the largest S with S x S <= N.
+std::int64_t GridSide(std::int64_t N)
+{
+    std::int64_t Side = 0;
+    while ((Side + 1) * (Side + 1) <= N) ++Side;
+    return Side;
+}
+
 bool ParseOptions(int Argc, char** Argv, Options& Opt)
 {
     if (Argc < 2) return Fail("no shape given");
@@ -128,6 +139,7 @@ bool ParseOptions(int Argc, char** Argv, Options& Opt)
     else if (Name == "dense") Opt.Kind = Shape::Dense;
     else if (Name == "chain") Opt.Kind = Shape::Chain;
     else if (Name == "star") Opt.Kind = Shape::Star;
+    else if (Name == "grid") Opt.Kind = Shape::Grid;
     else return Fail("unknown shape '" + std::string(Name) + "'");
 
     for (int I = 2; I < Argc; ++I) {
@@ -172,6 +184,14 @@ bool ParseOptions(int Argc, char** Argv, Options& Opt)
         if (Opt.Edges >= 0 && Opt.Edges != Opt.Vertices - 1)
             return Fail("a chain or a star has vertices - 1 edges");
         Opt.Edges = Opt.Vertices - 1;
+        return true;
+    }
+    if (Opt.Kind == Shape::Grid) {
+        const auto Side = GridSide(Opt.Vertices);
+        if (Side * Side != Opt.Vertices) return Fail("a grid has a square number of vertices");
+        if (Opt.Edges >= 0 && Opt.Edges != 2 * Side * (Side - 1)) return Fail("a grid of S x S vertices has 2 S (S - 1) edges");
+        if (Opt.EdgeOrder != Order::Forward) return Fail("--order applies to chain and star only");
+        Opt.Edges = 2 * Side * (Side - 1);
         return true;
     }
     if (Opt.EdgeOrder != Order::Forward) return Fail("--order applies to chain and star only");
@@ -255,6 +275,19 @@ std::vector<Pair> DenseEdges(const Options& Opt, Random& Rng)
     return All;
 }
 
+std::vector<Pair> GridEdges(const Options& Opt)
+{
+    const auto N = static_cast<std::uint64_t>(Opt.Vertices);
+    const auto Side = static_cast<std::uint64_t>(GridSide(Opt.Vertices));
+    std::vector<Pair> Edges;
+    Edges.reserve(static_cast<std::size_t>(2 * Side * (Side - 1)));
+    for (std::uint64_t V = 0; V < N; ++V) {
+        if (V % Side + 1 < Side) Edges.push_back(V * N + V + 1);
+        if (V / Side + 1 < Side) Edges.push_back(V * N + V + Side);
+    }
+    return Edges;
+}
+
 std::vector<Pair> PatternEdges(const Options& Opt, Random& Rng)
 {
     const auto N = static_cast<std::uint64_t>(Opt.Vertices);
@@ -306,6 +339,7 @@ int Generate(const Options& Opt)
     case Shape::Dense: Edges = DenseEdges(Opt, Rng); break;
     case Shape::Chain:
     case Shape::Star: Edges = PatternEdges(Opt, Rng); break;
+    case Shape::Grid: Edges = GridEdges(Opt); break;
     }
 
     const auto N = static_cast<std::uint64_t>(Opt.Vertices);

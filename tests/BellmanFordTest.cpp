@@ -1,3 +1,4 @@
+#include "FastForms.hpp"
 #include "BellmanFord.hpp"
 #include "watch/NegativeCycle.hpp"
 #include "Certificates.hpp"
@@ -156,23 +157,23 @@ bool ReferenceNegativeCycle(std::int32_t Count, const std::vector<TestEdge>& Edg
     return false;
 }
 
+// Weights from both ends of the range and near zero, so that sums leave the range both ways.
+const Numbers EndsAndSmallWeights = {Min, Min + 1, -Max, -1000000000, -3, -1, 0, 1, 2, 1000000000, Max - 1, Max};
+
 TEST(BellmanFord, AgreesWithAnIndependentCycleTestAtBothEndsOfTheRange)
 {
-    // Weights from both ends of the range and near zero, so that sums leave the range both ways.
-    const std::int32_t Weights[] = {Min, Min + 1, -Max, -1000000000, -3, -1, 0, 1, 2, 1000000000, Max - 1, Max};
+    const Numbers& Weights = EndsAndSmallWeights;
     std::mt19937 Random(12345);
     int Cycles = 0;
     int Clean = 0;
     for (int Round = 0; Round < 4000; ++Round) {
         std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 6);
+        // The first of a repeated pair only, as the graph keeps it, for the independent test.
         std::vector<TestEdge> Edges;
-        std::size_t Tries = Random() % 12;
-        for (std::size_t K = 0; K < Tries; ++K) {
-            std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-            std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
+        for (const TestEdge& E : RandomEdges(Random, Count, Random() % 12, Weights)) {
             bool Taken = false;
-            for (const TestEdge& E : Edges) Taken = Taken || (E.S == S && E.Des == Des);
-            if (!Taken) Edges.push_back({S, Des, Weights[Random() % std::size(Weights)]});
+            for (const TestEdge& Kept : Edges) Taken = Taken || (Kept.S == E.S && Kept.Des == E.Des);
+            if (!Taken) Edges.push_back(E);
         }
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         auto G = BuildGraph(Count, Edges);
@@ -211,30 +212,18 @@ void ExpectACycle(const Graph& G, const NegativeCycle* Cycle, const std::string&
     for (std::int32_t K : Cycle->Edges) EXPECT_LE(G.E[static_cast<std::size_t>(Cycle->Edges[0])]->S->V, G.E[static_cast<std::size_t>(K)]->S->V) << Where;
 }
 
-// Tries edges with both ends at random (self-loops and repeated pairs occur; the graph keeps the
-// first of a pair) and weights drawn from Weights.
-std::vector<TestEdge> RandomEdgeList(std::mt19937& Random, std::int32_t Count, std::size_t Tries, std::span<const std::int32_t> Weights)
-{
-    std::vector<TestEdge> Edges;
-    for (std::size_t K = 0; K < Tries; ++K) {
-        std::int32_t S = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-        std::int32_t Des = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
-        Edges.push_back({S, Des, Weights[Random() % Weights.size()]});
-    }
-    return Edges;
-}
 
 TEST(NegativeCycle, IsFoundBehindEveryCycleReportedAtBothEndsOfTheRange)
 {
-    // As above: weights at both ends of the range make cycles that sink to the least value, which
-    // only the exact search finds; small ones make cycles the check pass finds.
-    const std::int32_t Weights[] = {Min, Min + 1, -Max, -1000000000, -3, -1, 0, 1, 2, 1000000000, Max - 1, Max};
+    // Weights at both ends of the range make cycles that sink to the least value, which only the
+    // exact search finds; small ones make cycles the check pass finds.
+    const Numbers& Weights = EndsAndSmallWeights;
     std::mt19937 Random(8080);
     int Checked = 0;
     int Exact = 0;
     for (int Round = 0; Round < 4000; ++Round) {
         std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 8);
-        std::vector<TestEdge> Edges = RandomEdgeList(Random, Count, Random() % 16, Weights);
+        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Random() % 16, Weights);
         auto G = BuildGraph(Count, Edges);
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         RelaxationRecord Record(*G);
@@ -308,15 +297,13 @@ TEST(BellmanFord, StoppingEarlyGivesTheResultAndDistancesOfEveryPass)
 {
     // Small weights (ties, zero cycles, negative cycles) and weights at the ends of the range and
     // around the marker (sums leaving the range, cycles held at the least value).
-    const std::vector<std::int32_t> Small = {-3, -2, -1, 0, 0, 1, 2, 3, 4, 5};
-    const std::vector<std::int32_t> Extreme = {Min, Min + 1, -Max, -M, -1, 0, 1, Max - M, Max - M + 1, M, Max};
     std::mt19937 Random(2718);
     int Stopped = 0;
     int Cycles = 0;
     for (int Round = 0; Round < 900; ++Round) {
-        const std::vector<std::int32_t>& Weights = Round % 3 == 2 ? Extreme : Small;
+        const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
         std::int32_t Count = 1 + static_cast<std::int32_t>(Random() % 30);
-        std::vector<TestEdge> Edges = RandomEdgeList(Random, Count, Random() % static_cast<std::size_t>(3 * Count + 1), Weights);
+        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Random() % static_cast<std::size_t>(3 * Count + 1), Weights);
         bool Directed = Round % 4 != 3;
         std::int32_t Source = static_cast<std::int32_t>(Random() % static_cast<std::uint32_t>(Count));
         auto Every = BuildGraph(Count, Edges, Directed);

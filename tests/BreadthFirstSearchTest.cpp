@@ -1,3 +1,4 @@
+#include "FastForms.hpp"
 #include "BreadthFirstSearch.hpp"
 #include "Certificates.hpp"
 #include "FailingAllocation.hpp"
@@ -192,10 +193,8 @@ TEST(BFS, RandomSearchesHoldTheirCertificateAndPredecessors)
         std::int32_t Count = std::uniform_int_distribution<std::int32_t>(1, 40)(Random);
         std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
         bool Directed = Round % 3 != 0;
-        std::vector<TestEdge> Edges;
-        int EdgeCount = std::uniform_int_distribution<int>(0, 2 * Count)(Random);
-        for (int K = 0; K < EdgeCount; ++K) Edges.push_back({AnyVertex(Random), AnyVertex(Random)});
-        auto G = BuildGraph(Count, Edges, Directed);
+        auto Tries = std::uniform_int_distribution<std::size_t>(0, 2 * static_cast<std::size_t>(Count))(Random);
+        auto G = BuildGraph(Count, RandomEdges(Random, Count, Tries, {0}), Directed);
         std::int32_t Source = AnyVertex(Random);
         Streams S;
         BFS(*S.Io, *G, G->V[Source]);
@@ -248,9 +247,8 @@ TEST(BFS, TheLookAheadQueueAgreesWithThePlainQueueAfterEveryStep)
         std::int32_t Count = Round % 3 == 2 ? std::uniform_int_distribution<std::int32_t>(50, 500)(Random)
                                             : std::uniform_int_distribution<std::int32_t>(1, 12)(Random);
         std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
-        std::vector<TestEdge> Edges;
-        int EdgeCount = std::uniform_int_distribution<int>(0, 6 * Count)(Random);
-        for (int K = 0; K < EdgeCount; ++K) Edges.push_back({AnyVertex(Random), AnyVertex(Random)});
+        auto Tries = std::uniform_int_distribution<std::size_t>(0, 6 * static_cast<std::size_t>(Count))(Random);
+        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Tries, {0});
         bool Directed = Round % 4 != 3;
         auto Plain = BuildGraph(Count, Edges, Directed);
         auto Hinted = BuildGraph(Count, Edges, Directed);

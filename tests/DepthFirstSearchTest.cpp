@@ -176,10 +176,8 @@ TEST(DFSVisit, VisitsOnlyWhatItReachesAndGoesOnFromTheClockAsItStands)
 std::unique_ptr<Graph> RandomGraph(std::mt19937& Random)
 {
     std::int32_t Count = std::uniform_int_distribution<std::int32_t>(0, 12)(Random);
-    std::int32_t Attempts = std::uniform_int_distribution<std::int32_t>(0, Count * 3)(Random);
-    std::uniform_int_distribution<std::int32_t> Pick(0, Count > 0 ? Count - 1 : 0);
-    std::vector<TestEdge> Edges;
-    for (std::int32_t K = 0; K < Attempts; ++K) Edges.push_back({Pick(Random), Pick(Random), 0});
+    auto Tries = std::uniform_int_distribution<std::size_t>(0, 3 * static_cast<std::size_t>(Count))(Random);
+    std::vector<TestEdge> Edges = Count > 0 ? RandomEdges(Random, Count, Tries, {0}) : std::vector<TestEdge>{};
     return BuildGraph(Count, Edges, Random() % 2 == 0);
 }
 
@@ -362,11 +360,11 @@ TEST(Memory, AStackOfOpenVisitsThatCannotBeHadIsReported)
 #if defined(GRAPHS_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
 #else
-    // Four million vertices without edges take 72 bytes each (the record, its slot in V and the
-    // bookkeeping of its list): 288 MiB. Their stack of open visits takes 64 MiB more. A limit
+    // Four million vertices without edges take 64 bytes each (the record, its slot in V and the
+    // bookkeeping of its list): 256 MiB. Their stack of open visits takes 64 MiB more. A limit
     // 32 MiB above the graph leaves room for the program itself (a few MiB) and not for the stack.
     constexpr std::size_t N = 4u << 20;
-    constexpr std::size_t Graph = N * (sizeof(VertexSlot) + sizeof(Vertex*));
+    constexpr std::size_t Graph = N * (sizeof(Vertex) + sizeof(ListEnd) + sizeof(Vertex*));
     static_assert(sizeof(OpenVisit) * N == 64u << 20);
     auto R = RunOnDefaultStack(std::to_string(N) + " 0 1 0\n", Graph + (32u << 20));
     EXPECT_EQ(R.Signal, 0);

@@ -1,3 +1,4 @@
+#include "FastForms.hpp"
 #include "Dijkstra.hpp"
 
 #include "Certificates.hpp"
@@ -215,25 +216,12 @@ TEST(Dijkstra, AgreesWithAPlainSearchOnManyRandomGraphsWithoutNegativeWeights)
 
 // ---- the repair against the full rebuild ----------------------------------------------------
 
-// Random edges for the comparison of the two searches: ends drawn at random (so self-loops and
-// repeated pairs occur; the graph keeps the first of a repeated pair), weights from Weights.
-std::vector<TestEdge> RandomEdges(std::mt19937& Random, std::int32_t Count, const Numbers& Weights)
+// Up to four tries of an edge a vertex, for the comparison of the two searches.
+std::vector<TestEdge> SearchEdges(std::mt19937& Random, std::int32_t Count, const Numbers& Weights)
 {
-    std::vector<TestEdge> Edges;
-    if (Count == 0) return Edges;
-    std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
-    std::uniform_int_distribution<std::size_t> AnyWeight(0, Weights.size() - 1);
-    int EdgeCount = std::uniform_int_distribution<int>(0, 4 * Count)(Random);
-    for (int K = 0; K < EdgeCount; ++K)
-        Edges.push_back({AnyVertex(Random), AnyVertex(Random), Weights[AnyWeight(Random)]});
-    return Edges;
+    auto Tries = std::uniform_int_distribution<std::size_t>(0, 4 * static_cast<std::size_t>(Count))(Random);
+    return RandomEdges(Random, Count, Tries, Weights);
 }
-
-// Weights in a small range, so that equal distances (ties) are common, negative ones included.
-const Numbers SmallWeights = {-3, -2, -1, 0, 0, 1, 1, 2, 3, 4, 5};
-// Weights at both ends of the range and around the marker, so that sums leave the range.
-const Numbers ExtremeWeights = {Min, Min + 1, -Max, -Marker, -1, 0, 1, Max - Marker, Max - Marker + 1,
-                                Marker, Max - 1, Max};
 
 TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
 {
@@ -245,7 +233,7 @@ TEST(Dijkstra, TheRepairAgreesWithTheRebuildAfterEveryStepAndInTheWholeSearch)
         std::int32_t Count = Round % 20 == 19 ? std::uniform_int_distribution<std::int32_t>(300, 1000)(Random)
                                               : std::uniform_int_distribution<std::int32_t>(1, 30)(Random);
         const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
-        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Weights);
+        std::vector<TestEdge> Edges = SearchEdges(Random, Count, Weights);
         bool Directed = Round % 4 != 3;
         std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
 
@@ -284,7 +272,7 @@ TEST(Dijkstra, TheLookAheadHeapAgreesWithTheHeapItWrapsAfterEveryStep)
         std::int32_t Count = Round % 4 == 3 ? std::uniform_int_distribution<std::int32_t>(100, 600)(Random)
                                             : std::uniform_int_distribution<std::int32_t>(1, 12)(Random);
         const Numbers& Weights = Round % 3 == 2 ? ExtremeWeights : SmallWeights;
-        std::vector<TestEdge> Edges = RandomEdges(Random, Count, Weights);
+        std::vector<TestEdge> Edges = SearchEdges(Random, Count, Weights);
         bool Directed = Round % 5 != 4;
         std::int32_t Source = std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
         auto Plain = BuildGraph(Count, Edges, Directed);

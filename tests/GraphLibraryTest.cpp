@@ -47,7 +47,7 @@ TEST(InsertAdj, AppendsInInsertionOrderAndRefusesADuplicateWhateverItsWeight)
     EXPECT_EQ(InsertAdj(*G, V0, G->V[2], 7), -1);
     EXPECT_EQ(Neighbours(*V0), (Numbers{2, 1, 3}));
     EXPECT_EQ(V0->Adj->Next->W, 1); // the first weight stays
-    EXPECT_EQ(ListEndOf(*V0).Length, 3); // nothing was added for the refusals
+    EXPECT_EQ(G->Storage->EndOf(0).Length, 3); // nothing was added for the refusals
     // The same neighbour in another vertex's list is no duplicate.
     EXPECT_EQ(InsertAdj(*G, G->V[1], G->V[2], 0), 0);
 }
@@ -91,7 +91,7 @@ TEST(MakeEdge, EdgesStandOneAfterTheOtherApartFromTheNodes)
         Vertex* S = G->V[AnyVertex(Random)];
         Vertex* Des = G->V[AnyVertex(Random)];
         if (InsertAdj(*G, S, Des, 1) != 0) continue;
-        Nodes.push_back(ListEndOf(*S).Tail);
+        Nodes.push_back(NodeRef(G->Storage->EndOf(G->NumberOf(S)).Tail));
         Edges.push_back(MakeEdge(*G, S, Des, 1));
         G->E.push_back(Edges.back());
     }
@@ -133,11 +133,12 @@ TEST(EdgeArray, TakesTheRecordMadeLastOnceAndTellsAPlaceBeyondIt)
     EXPECT_EQ(G->NumberOf(G->E[2]->Des), 0);
 }
 
-// The 4-byte references of nodes and edge records: a vertex far into a large block, a node far
-// into the window, and two graphs alive at once, whose records each find their own graph.
-TEST(RecordWindow, ReferencesReachEveryVertexAndNodeOfTheirOwnGraph)
+// The 4-byte references of nodes and edge records: a vertex far into a large block (past the
+// first entry of the table it spans), nodes in many blocks, and two graphs alive at once, whose
+// records each find their own graph.
+TEST(RecordBlocks, ReferencesReachEveryVertexAndNodeOfTheirOwnGraph)
 {
-    constexpr std::int32_t Count = 200000;
+    constexpr std::int32_t Count = 600000;
     auto Large = BuildGraph(Count, {});
     auto Small = BuildGraph(3, {});
     std::vector<TestEdge> Expected;
@@ -170,9 +171,9 @@ TEST(RecordWindow, ReferencesReachEveryVertexAndNodeOfTheirOwnGraph)
     }
 }
 
-TEST(RecordWindow, ManyGraphsAliveAtOnceKeepTheirOwnRecords)
+TEST(RecordBlocks, ManyGraphsAliveAtOnceKeepTheirOwnRecords)
 {
-    // 300 graphs alive together, each in a window of its own, each keep their own records.
+    // 300 graphs alive together, each with blocks of its own, each keep their own records.
     constexpr int Count = 300;
     std::vector<std::unique_ptr<Graph>> Graphs;
     for (int K = 0; K < Count; ++K) {
@@ -185,6 +186,23 @@ TEST(RecordWindow, ManyGraphsAliveAtOnceKeepTheirOwnRecords)
         ASSERT_EQ(G.V[0]->Adj->W, K) << K;
         ASSERT_EQ(G.E[1]->Des, G.V[2]) << K;
         ASSERT_EQ(G.E[1]->W, -K) << K;
+    }
+}
+
+TEST(RecordBlocks, ARecordCopiedKeepsItsReferencesAndAGraphGoneGivesItsEntriesBack)
+{
+    // A copy of a record, anywhere, names the same vertices and nodes.
+    auto G = BuildGraph(3, {{0, 1, 4}, {0, 2, 5}});
+    const Edge Copy = *G->E[1];
+    const AdjNode Node = *G->V[0]->Adj;
+    EXPECT_EQ(Copy.S, G->V[0]);
+    EXPECT_EQ(Copy.Des, G->V[2]);
+    EXPECT_EQ(Node.Next->V, G->V[2]);
+    // Far more graphs made and gone, one after the other, than the table has entries.
+    for (std::size_t K = 0; K < 2 * Entries; ++K) {
+        auto Passing = BuildGraph(2, {{0, 1, 1}});
+        ASSERT_NE(Passing->V[1], nullptr) << K;
+        ASSERT_EQ(Passing->V[0]->Adj->V, Passing->V[1]) << K;
     }
 }
 
@@ -256,17 +274,17 @@ TEST(ListRun, IsTheNodeAWalkFindsAtTheRunsStart)
         for (const AdjNode* Node = Hub->Adj; Node != nullptr; Node = Node->Next) Walk.push_back(Node);
         std::size_t Start = 0;
         for (int Run = 0;; Start += Run == 0 ? 2 : std::min<std::size_t>(512, std::size_t{2} << ((Run + 1) / 2)), ++Run) {
-            const AdjNode* First = G->Storage->ListRun(*Hub, Run);
+            const AdjNode* First = G->Storage->ListRun(0, Run);
             if (Start >= Walk.size()) {
                 ASSERT_EQ(First, nullptr) << "run " << Run << " of a list of " << Walk.size();
                 break;
             }
             ASSERT_EQ(First, Walk[Start]) << "run " << Run << " of a list of " << Walk.size();
-            G->Storage->PrefetchListRun(*Hub, Run);
+            G->Storage->PrefetchListRun(0, Run);
         }
     }
-    EXPECT_EQ(G->Storage->ListRun(*G->V[1], 0), nullptr); // an empty list has no run
-    G->Storage->PrefetchListRun(*G->V[1], 0);
+    EXPECT_EQ(G->Storage->ListRun(1, 0), nullptr); // an empty list has no run
+    G->Storage->PrefetchListRun(1, 0);
 }
 
 TEST(Printers, WriteTheBlocksOfTheWeightedExample)

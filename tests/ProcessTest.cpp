@@ -255,9 +255,9 @@ TEST(Memory, EdgesBeyondTheLimitEndWithAMessage)
 TEST(Memory, AGraphThatFitsTheLimitIsListedWhole)
 {
     SKIP_UNDER_SANITIZERS();
-    // The nodes and edges stand in a window of 128 GiB of address space; under a limit far below
-    // that, the window is smaller and leaves room for what each algorithm takes after the graph is
-    // built, so a graph that fits is built, searched and listed as without a limit.
+    // The records take memory only as the graph grows, in blocks of a few MiB at most, so under a
+    // limit of address space a graph that fits leaves room for what each algorithm takes after
+    // the graph is built, and is built, searched and listed as without a limit.
     std::string Input = "3000 30000 1 1\n";
     for (int K = 0; K < 30000; ++K) Input += std::to_string(K % 3000) + ' ' + std::to_string((K * 7 + K / 3000) % 3000) + " 5\n";
     Input += "0\n";

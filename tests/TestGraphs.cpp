@@ -22,6 +22,22 @@ std::unique_ptr<Graph> BuildGraph(std::int32_t Count, const std::vector<TestEdge
     return G;
 }
 
+const Numbers SmallWeights = {-3, -2, -1, 0, 0, 1, 1, 2, 3, 4, 5};
+const Numbers ExtremeWeights = {Min, Min + 1, -Max, -Marker, -1, 0, 1, Max - Marker, Max - Marker + 1, Marker, Max - 1, Max};
+
+std::vector<TestEdge> RandomEdges(std::mt19937& Random, std::int32_t Count, std::size_t Tries, const Numbers& Weights)
+{
+    std::uniform_int_distribution<std::int32_t> AnyVertex(0, Count - 1);
+    std::uniform_int_distribution<std::size_t> AnyWeight(0, Weights.size() - 1);
+    std::vector<TestEdge> Edges;
+    for (std::size_t K = 0; K < Tries; ++K) {
+        std::int32_t S = AnyVertex(Random);
+        std::int32_t Des = AnyVertex(Random);
+        Edges.push_back({S, Des, Weights[AnyWeight(Random)]});
+    }
+    return Edges;
+}
+
 std::vector<TestEdge> AcceptedEdges(const Graph& G)
 {
     std::vector<TestEdge> Edges;

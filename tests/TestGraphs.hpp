@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,18 @@ struct TestEdge {
     std::int32_t Des;
     std::int32_t W = 0;
 };
+
+// Weights in a small range, so that equal distances (ties) are common, negative ones and zero
+// cycles included.
+extern const Numbers SmallWeights;
+// Weights at both ends of the range and around the marker, so that sums leave the range and
+// cycles sink to the least value.
+extern const Numbers ExtremeWeights;
+
+// Tries edges of a graph of Count (> 0) vertices: both ends drawn at random (so self-loops and
+// repeated pairs occur; a graph keeps the first of a pair), the weight drawn from Weights. The
+// random graphs of every test are drawn so.
+std::vector<TestEdge> RandomEdges(std::mt19937& Random, std::int32_t Count, std::size_t Tries, const Numbers& Weights);
 
 // A graph of Count vertices whose edges are inserted as the dialogue inserts them (both ends of
 // an undirected edge); edges that the dialogue would refuse are left out.

@@ -6,6 +6,7 @@
 // A trace case is a case file (CaseFiles.hpp) with the sections "=== stdin", "=== trace" (the
 // whole trace) and "=== picture" (one line an edge, in the order entered: "V0 -> V1" or
 // "V0 -- V1", then bold, dashed, dotted, grey, red and to-tail, or plain: DotCheck.hpp).
+#include "FastForms.hpp"
 #include "BellmanFord.hpp"
 #include "CaseFiles.hpp"
 #include "Certificates.hpp"

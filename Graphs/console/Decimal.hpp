@@ -12,6 +12,9 @@
 // PutText. Nothing is allocated, nothing is read past the text.
 #pragma once
 
+#include "speed/Techniques.hpp"
+
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -93,9 +96,11 @@ inline char* PutUnsigned(char* P, std::uint32_t V)
     return PutFour(PutFour(PutUpToTwo(P, High), Middle), Low - Middle * 10000);
 }
 
-// Writes V in decimal at P, with a '-' before a negative value; the position after it.
+// Writes V in decimal at P, with a '-' before a negative value; the position after it. A build
+// without the four-digit groups (Techniques.hpp) writes it with std::to_chars.
 inline char* PutInt(char* P, std::int32_t V)
 {
+    if constexpr (!technique::FourDigitDecimal) return std::to_chars(P, P + MaxIntBytes, V).ptr;
     auto Magnitude = static_cast<std::uint32_t>(V);
     if (V < 0) {
         *P++ = '-';

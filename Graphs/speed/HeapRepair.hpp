@@ -70,7 +70,8 @@ public:
         Keys_[At] = V.D;
         Work_[Lowered_++] = At;
     }
-    void Rebuild() { GraphRepairHeap(Q_.get(), Index(), Work_.get(), Lowered_); }
+    // Puts the live part back in order by repairing what the step changed.
+    void Reorder() { GraphRepairHeap(Q_.get(), Index(), Work_.get(), Lowered_); }
     HeapView View() const { return ViewHeap(Q_.get()); }
     Vertex* const* Array() const { return Q_.get(); }
 

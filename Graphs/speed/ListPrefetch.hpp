@@ -4,7 +4,8 @@
 //
 // Vertex I being written, run R of the list of vertex I + (Runs - R) * Spacing is asked for, so
 // that by the time a run is asked for, the runs before it (through which it is found) have come
-// in. A hint changes nothing: the bytes written are the same without it (ListingTest).
+// in. A hint changes nothing: the bytes written are the same without it (GraphLibraryTest's
+// Printers compare every listing of a large graph with the plain form).
 #pragma once
 
 #include "Graph.hpp"
@@ -13,11 +14,11 @@
 
 namespace graphs {
 
-class ListsAhead {
+class ListPrefetcher {
 public:
     static constexpr std::int32_t Spacing = 2;
 
-    explicit ListsAhead(const Graph& G) : G_(G) {}
+    explicit ListPrefetcher(const Graph& G) : G_(G) {}
     // Called before vertex I is written.
     void Before(std::int32_t I) const;
 

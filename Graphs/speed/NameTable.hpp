@@ -5,11 +5,13 @@
 // destination), so formatting each once pays where the table stays in a core's cache: it is made
 // only for graphs of at most CachedVertices vertices (256 KiB at most). For a larger graph, or
 // when the table cannot be had, a listing writes FormattedNames instead. The bytes are the same
-// either way (NameTableTest).
+// either way (GraphLibraryTest's Printers compare every listing of a graph small enough for the
+// table with the plain form, and the printers given no graph write FormattedNames).
 #pragma once
 
 #include "console/Decimal.hpp"
 #include "Graph.hpp"
+#include "speed/Techniques.hpp"
 
 #include <cstdint>
 #include <cstring>
@@ -27,7 +29,7 @@ class NameTable {
 public:
     explicit NameTable(const Graph& G)
     {
-        if (G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
+        if (!technique::NameTable || G.NoOfV <= 0 || G.NoOfV > CachedVertices) return;
         try {
             Names_ = std::make_unique_for_overwrite<Name[]>(static_cast<std::size_t>(G.NoOfV));
         } catch (const std::bad_alloc&) {

@@ -1,11 +1,12 @@
-#include "speed/ReadAhead.hpp"
+#include "speed/EdgeReadAhead.hpp"
 
+#include "speed/Techniques.hpp"
 #include "storage/GraphStorage.hpp"
 
 namespace graphs {
 
 EdgeReadAhead::EdgeReadAhead(const Console& Io, const Graph& G)
-    : Io_(Io), Store_(*G.Storage), NoOfV_(G.NoOfV), Weighted_(G.Wt != 0), Undirected_(G.Dir == 0), Active_(G.NoOfV > CachedVertices)
+    : Io_(Io), Store_(*G.Storage), NoOfV_(G.NoOfV), Weighted_(G.Wt != 0), Undirected_(G.Dir == 0), Active_(technique::ReadAhead && G.NoOfV > CachedVertices)
 {
 }
 

@@ -1,4 +1,4 @@
-// ReadAhead: the edges of the dialogue read ahead in the input block, so that the records their
+// EdgeReadAhead: the edges of the dialogue read ahead in the input block, so that the records their
 // insertions will touch are in the cache by their turn.
 // Time: each byte of the block read a second time, up to four prefetches an attempt.  Memory: 32 guesses.
 //
