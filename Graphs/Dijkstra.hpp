@@ -39,7 +39,7 @@ bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
     S.D = 0;
     Q.Initialize(G); // every vertex in the heap: the source, alone at 0, on top
     Watch(HeapBuilt{S, Q.View()});
-    while (IsEmptyHeap() == 0) {
+    while (!Q.IsEmpty()) {
         Vertex* u = Q.ExtractMin();
         Watch(TakenFromHeap{*u, Q.View()});
         for (AdjNode* Pt = u->Adj; Pt != nullptr; Pt = Pt->Next) {

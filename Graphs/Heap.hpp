@@ -87,10 +87,10 @@ inline HeapView ViewHeap(Vertex* const* Q)
     return HeapView{Q, HeapSize};
 }
 
-// The heap as Dijkstra uses it, rebuilt in full after every extraction. Allocate takes the array
-// (false when it cannot be had, nothing touched); Initialize fills and builds it; ExtractMin
-// takes the top; Lowered is told of every key the caller lowers (a rebuild needs no notice);
-// Reorder puts the live part back in order, here by rebuilding it.
+// The heap as a search uses it, rebuilt in full after every extraction. Allocate takes the array
+// (false when it cannot be had, nothing touched); Initialize fills and builds it; IsEmpty asks
+// IsEmptyHeap; ExtractMin takes the top; Lowered is told of every key the caller lowers (a
+// rebuild needs no notice); Reorder puts the live part back in order, here by rebuilding it.
 class RebuiltHeap {
 public:
     bool Allocate(const Graph& G)
@@ -99,6 +99,7 @@ public:
         return Q_ != nullptr;
     }
     void Initialize(const Graph& G) { GraphFillHeap(G, Q_.get()); }
+    bool IsEmpty() const { return IsEmptyHeap() != 0; }
     Vertex* ExtractMin() { return GraphExtractMin(Q_.get()); }
     void Lowered(const Vertex&) {}
     void Reorder() { GraphBuildHeap(Q_.get()); }

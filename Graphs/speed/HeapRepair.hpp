@@ -56,6 +56,7 @@ public:
         GraphFillHeap(G, Q_.get());
         GraphHeapPositions(G, Q_.get(), Index());
     }
+    bool IsEmpty() const { return IsEmptyHeap() != 0; }
     Vertex* ExtractMin()
     {
         Lowered_ = 0;
