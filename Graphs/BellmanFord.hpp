@@ -48,8 +48,8 @@ std::int32_t BellmanFord(Graph& G, Vertex& S, Distances& D, Observer&& Watch)
     for (std::int32_t Pass = 1; Pass < G.NoOfV; ++Pass) {
         Watch(PassBegun{Pass});
         bool Changed = false;
-        for (std::size_t K = 0; K < G.E.size(); ++K) {
-            Edge* E = G.E[K];
+        std::size_t K = 0; // E's number in the order entered, from 0
+        for (Edge* E : G.E) {
             std::int32_t Old = D.Of(E->Des);
             std::int32_t From = D.Of(E->S);
             if (Relax(D.Of(E->Des), D.Of(E->S), E->W)) {
@@ -58,6 +58,7 @@ std::int32_t BellmanFord(Graph& G, Vertex& S, Distances& D, Observer&& Watch)
             } else {
                 Watch(EdgeKept{Pass, static_cast<std::int32_t>(K), G.NumberOf(E->S), G.NumberOf(E->Des), E->W, From, Old});
             }
+            ++K;
         }
         Watch(PassEnded{Pass, Changed});
         if (!Changed) break;
@@ -79,14 +80,15 @@ std::int32_t CheckPass(const Graph& G, Observer&& Watch)
 {
     bool BelowRange = false;
     Watch(CheckBegun{});
-    for (std::size_t K = 0; K < G.E.size(); ++K) {
-        const Edge* E = G.E[K];
+    std::int32_t K = 0; // E's number in the order entered, from 0
+    for (const Edge* E : G.E) {
         if (CanRelax(E->Des->D, E->S->D, E->W)) {
-            Watch(CheckFoundEdge{static_cast<std::int32_t>(K)});
+            Watch(CheckFoundEdge{K});
             return 1;
         }
-        Watch(CheckKept{static_cast<std::int32_t>(K)});
+        Watch(CheckKept{K});
         BelowRange = BelowRange || SumBelowRange(*E);
+        ++K;
     }
     Watch(CheckFoundNone{BelowRange});
     if (!BelowRange) return 0;

@@ -149,6 +149,8 @@ struct Graph {
     std::int32_t NumberOf(const Vertex* V) const { return static_cast<std::int32_t>(V - Block_); }
     std::int32_t NumberOf(VertexRef V) const { return static_cast<std::int32_t>(V.Id() - Base_); }
     Vertex* VertexAt(std::int32_t Number) const { return Block_ + Number; }
+    // The id of vertex 0's reference: a reference's number is its id less this.
+    std::uint32_t FirstId() const { return Base_; }
     // The reference to vertex V of this graph, as a node or an edge record holds it.
     VertexRef RefOf(const Vertex* V) const { return VertexRef(Base_ + static_cast<std::uint32_t>(V - Block_)); }
 

@@ -42,12 +42,15 @@ public:
         Dist_.reset(new (std::nothrow) std::int32_t[Count]);
         if (!Dist_) return false;
         G_ = &G;
+        First_ = G.FirstId();
         std::fill(Dist_.get(), Dist_.get() + Count, InfinityMarker);
         Dist_[static_cast<std::size_t>(G.NumberOf(&S))] = 0;
         return true;
     }
     std::int32_t& Of(const Vertex* V) { return Dist_[static_cast<std::size_t>(G_->NumberOf(V))]; }
-    std::int32_t& Of(const VertexRef& V) { return Dist_[static_cast<std::size_t>(G_->NumberOf(V))]; }
+    // A reference's number is its id less the first vertex's, held here in 64 bits: a type the
+    // distances' stores cannot alias, so it stays in a register through the pass.
+    std::int32_t& Of(const VertexRef& V) { return Dist_[static_cast<std::size_t>(V.Id() - First_)]; }
     void StoreInto(Graph& G) const
     {
         for (std::int32_t I = 0; I < G.NoOfV; ++I) G.V[I]->D = Dist_[static_cast<std::size_t>(I)];
@@ -55,6 +58,7 @@ public:
 
 private:
     const Graph* G_ = nullptr;
+    std::uint64_t First_ = 0;
     std::unique_ptr<std::int32_t[]> Dist_;
 };
 
