@@ -110,7 +110,8 @@ const ProgramRow* FindProgram(std::string_view Name);
 // The run of Row on the console, from the dialogue on; gives the exit status.
 int RunProgram(const ProgramRow& Row, Console& Io, const RunOptions& Options = {});
 
-// The whole program: Args are the arguments after its name; In, Out and Err its standard
+// The program as a command (ProgramCommand.cpp). The whole program: Args are the arguments after
+// its name; In, Out and Err its standard
 // streams, and Fds their descriptors for the checks of the paths (RunFiles.hpp). Gives the exit
 // status.
 int RunCommand(const ProgramRow& Row, const std::vector<std::string>& Args, ByteSource& In, ByteSink& Out, ByteSink& Err,

@@ -70,6 +70,41 @@ std::string NeedsFile(std::string_view Option)
 
 } // namespace
 
+namespace {
+
+// The file of an output option: the text after '=' (optarg), or a problem for one without it.
+void TakeFile(std::string& Path, std::string_view Option, std::string& Problem)
+{
+    Path = optarg != nullptr ? optarg : "";
+    if (Path.empty()) Problem = NeedsFile(Option);
+}
+
+// Takes what getopt_long gave (Option, and its optarg) into Line; a problem as the usage error's
+// text, without the program's name.
+void TakeOption(CommandLine& Line, int Option, char* const* Argv, std::string& Problem)
+{
+    switch (Option) {
+    case 'h': Line.Help = true; break;
+    case 'q': Line.Quiet = true; break;
+    case VersionOption: Line.Version = true; break;
+    case TraceOption:
+        Line.Trace = true;
+        Line.TracePath = optarg != nullptr ? optarg : "";
+        if (optarg != nullptr && Line.TracePath.empty()) Problem = NeedsFile("--trace");
+        break;
+    case TraceFormatOption:
+        if (!ReadTraceFormat(optarg, Line.JsonTrace)) Problem = "invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json";
+        break;
+    case DotOption: TakeFile(Line.DotPath, "--dot", Problem); break;
+    case HtmlOption: TakeFile(Line.HtmlPath, "--html", Problem); break;
+    case CheckOption: TakeFile(Line.CheckPath, "--check", Problem); break;
+    case ':': Problem = Refusal(Argv, optind - 1, optopt, true); break;
+    default: Problem = Refusal(Argv, optind - 1, optopt, false); break;
+    }
+}
+
+} // namespace
+
 CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string>& Args)
 {
     CommandLine Line;
@@ -86,46 +121,10 @@ CommandLine ReadCommandLine(std::string_view Name, const std::vector<std::string
     };
     opterr = 0;
     optind = 0; // start afresh: the parser keeps its place between calls
-    for (;;) {
-        int Option = getopt_long(Argc, Argv.data(), ":hq", LongOptions, nullptr);
-        if (Option == -1) break;
-        switch (Option) {
-        case 'h':
-            Line.Help = true;
-            break;
-        case 'q':
-            Line.Quiet = true;
-            break;
-        case VersionOption:
-            Line.Version = true;
-            break;
-        case TraceOption:
-            Line.Trace = true;
-            Line.TracePath = optarg != nullptr ? optarg : "";
-            if (optarg != nullptr && Line.TracePath.empty()) Fail(NeedsFile("--trace"));
-            break;
-        case TraceFormatOption:
-            if (!ReadTraceFormat(optarg, Line.JsonTrace)) Fail("invalid argument '" + std::string(optarg) + "' for '--trace-format': text or json");
-            break;
-        case DotOption:
-            Line.DotPath = optarg != nullptr ? optarg : "";
-            if (Line.DotPath.empty()) Fail(NeedsFile("--dot"));
-            break;
-        case HtmlOption:
-            Line.HtmlPath = optarg != nullptr ? optarg : "";
-            if (Line.HtmlPath.empty()) Fail(NeedsFile("--html"));
-            break;
-        case CheckOption:
-            Line.CheckPath = optarg != nullptr ? optarg : "";
-            if (Line.CheckPath.empty()) Fail(NeedsFile("--check"));
-            break;
-        case ':':
-            Fail(Refusal(Argv.data(), optind - 1, optopt, true));
-            break;
-        default:
-            Fail(Refusal(Argv.data(), optind - 1, optopt, false));
-            break;
-        }
+    for (int Option; (Option = getopt_long(Argc, Argv.data(), ":hq", LongOptions, nullptr)) != -1;) {
+        std::string Problem;
+        TakeOption(Line, Option, Argv.data(), Problem);
+        if (!Problem.empty()) Fail(Problem);
     }
     for (int I = optind; I < Argc; ++I) {
         if (I == optind) Line.InputPath = Argv[I];
