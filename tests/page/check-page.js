@@ -104,14 +104,16 @@ async function CheckQuiz(Page, Url, Expected) {
     const Want = Questions[I];
     const Asked = await Page.evaluate(() => {
       const Q = document.getElementById("question");
+      const Lines = Array.from(document.querySelectorAll("#trace li")).filter((Li) => getComputedStyle(Li).display !== "none").length;
       return { Kind: Q.dataset.kind, Step: Number(Q.dataset.step), Vertex: Q.dataset.vertex === undefined ? null : Number(Q.dataset.vertex),
-        Shown: Number(document.getElementById("step").textContent), Focused: document.activeElement && document.activeElement.id };
+        Shown: Number(document.getElementById("step").textContent), Focused: document.activeElement && document.activeElement.id, Lines };
     });
     const At = "question " + (I + 1) + ": ";
     if (Asked.Kind !== Want.kind || Asked.Step !== Want.step || Asked.Vertex !== Want.vertex)
       Fault(At + "asks " + JSON.stringify(Asked) + ", not " + JSON.stringify(Want));
     if (Asked.Shown !== Want.step - 1) Fault(At + "the page shows step " + Asked.Shown + ", not the step before the one asked");
     if (Asked.Focused !== "answer") Fault(At + "the answer's box does not have the keyboard");
+    if (Asked.Lines !== Want.step - 1) Fault(At + "the trace shows " + Asked.Lines + " lines, which tells what is asked");
     await Answer(Page, I === 0 ? Want.wrong : Want.answer);
     const Verdict = await Page.evaluate(() => ({ Class: document.getElementById("verdict").className, Text: document.getElementById("verdict").textContent,
       Score: document.getElementById("score").textContent }));

@@ -255,7 +255,8 @@ function MakeDrawing(Data) {
   const TraceList = document.getElementById("trace");
   const TraceLines = TraceList.querySelectorAll("li");
   function DrawLine(S) {
-    TraceLines.forEach((Li, I) => { Li.className = I + 1 === S.At ? "current" : ""; });
+    // The lines of the steps to come are marked: the test hides them, which would tell its answers.
+    TraceLines.forEach((Li, I) => { Li.className = I + 1 === S.At ? "current" : I + 1 > S.At ? "future" : ""; });
     const Now = S.At > 0 ? TraceLines[S.At - 1] : null;
     document.getElementById("line-text").textContent = Now ? Now.textContent : "Before the first step.";
     document.getElementById("says").textContent = S.At > 0 ? S.Says : "";

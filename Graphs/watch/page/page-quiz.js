@@ -91,6 +91,7 @@ function MakeQuiz(Data, Show, Lock) {
   function Begin() {
     Running = true;
     Pane.hidden = false;
+    document.body.classList.add("quizzing");
     Lock(true);
     At = 0;
     Right = 0;
@@ -102,6 +103,7 @@ function MakeQuiz(Data, Show, Lock) {
   function End() {
     Running = false;
     Pane.hidden = true;
+    document.body.classList.remove("quizzing");
     Lock(false);
   }
 
