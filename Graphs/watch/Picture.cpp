@@ -64,8 +64,20 @@ void Picture::WriteLegend(WriteBlock& Out, bool Cycle) const
     Out.Text("\";\n  labelloc=b;\n  labeljust=l;\n  fontsize=11;\n");
 }
 
-void Picture::WriteVertex(WriteBlock& Out, const Vertex& V, bool ForPage) const
+Picture::Room Picture::PageRoom() const
 {
+    Room Widest{"0", "0"};
+    for (std::int32_t I = 0; I < G_.NoOfV; ++I) {
+        const std::string AtStart = Watch_.ShownAtStart(*G_.V[I]);
+        Widest.D = std::string(graphs::Widest(graphs::Widest(Widest.D, AtStart), Watch_.WidestD(I)));
+        Widest.F = std::string(graphs::Widest(Widest.F, Watch_.WidestF(I)));
+    }
+    return Widest;
+}
+
+void Picture::WriteVertex(WriteBlock& Out, const Vertex& V, const Room* Page) const
+{
+    const bool ForPage = Page != nullptr;
     LabelValues Labels = Watch_.Labels();
     Out.Text("  ");
     Name(Out, V.V);
@@ -75,7 +87,7 @@ void Picture::WriteVertex(WriteBlock& Out, const Vertex& V, bool ForPage) const
         Out.Text("\\nD");
         if (ForPage) {
             Out.Text(" = ");
-            Out.Text(Widest(Watch_.ShownAtStart(V), Watch_.WidestD(V.V)));
+            Out.Text(Page->D);
         } else {
             Value(Out, Labels == LabelValues::DAndF ? V.DFSd : V.D);
         }
@@ -83,7 +95,7 @@ void Picture::WriteVertex(WriteBlock& Out, const Vertex& V, bool ForPage) const
             Out.Text("\\nF");
             if (ForPage) {
                 Out.Text(" = ");
-                Out.Text(Widest("0", Watch_.WidestF(V.V)));
+                Out.Text(Page->F);
             } else {
                 Value(Out, V.DFSf);
             }
@@ -140,7 +152,8 @@ void Picture::Write(ByteSink& Sink, bool ForPage) const
     Out.Text("\" {\n");
     if (!ForPage) WriteLegend(Out, Cycle != nullptr);
     Out.Text("  node [style=filled, fillcolor=white, fontcolor=black];\n");
-    for (std::int32_t I = 0; I < G_.NoOfV; ++I) WriteVertex(Out, *G_.V[I], ForPage);
+    const Room Page = ForPage ? PageRoom() : Room{};
+    for (std::int32_t I = 0; I < G_.NoOfV; ++I) WriteVertex(Out, *G_.V[I], ForPage ? &Page : nullptr);
     for (std::size_t K = 0; K < G_.E.size(); ++K) WriteEdge(Out, K, OnCycle[K], Twins[K], ForPage);
     Out.Text("}\n");
     Out.Flush();

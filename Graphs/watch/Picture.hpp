@@ -22,8 +22,9 @@
 //
 // The page's picture (ForPage) is the same graph laid out for the page: the vertices and edges
 // plain but for the source's double outline, no legend (the page says it) and no arrow on an
-// undirected edge, each label with room for the widest value a step shows: the page's steps
-// then colour it, so that nothing in it shows what a later step decides.
+// undirected edge, every label with room for the widest value any step shows of any vertex (so
+// that no vertex's size tells of its values to come): the page's steps then colour it, so that
+// nothing in it shows what a later step decides.
 //
 // The text renders as it is: dot -Tsvg FILE > picture.svg, and the SVG keeps the ids.
 #pragma once
@@ -32,6 +33,7 @@
 #include "Graph.hpp"
 #include "watch/ProgramWatch.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace graphs {
@@ -47,7 +49,13 @@ public:
 
 private:
     void WriteLegend(WriteBlock& Out, bool Cycle) const;
-    void WriteVertex(WriteBlock& Out, const Vertex& V, bool ForPage) const;
+    // The labels' room on the page: the widest D and F that any step shows of any vertex.
+    struct Room {
+        std::string D;
+        std::string F;
+    };
+    Room PageRoom() const;
+    void WriteVertex(WriteBlock& Out, const Vertex& V, const Room* Page) const;
     void WriteEdge(WriteBlock& Out, std::size_t K, bool Red, int Apart, bool ForPage) const;
 
     const Graph& G_;
