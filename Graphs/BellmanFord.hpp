@@ -13,9 +13,9 @@
 //
 // The distances live in the records themselves (RecordDistances) or in a DistanceArray during the
 // passes (PassDistances.hpp): the same relaxations either way; the program's are chosen in
-// FastForms.hpp. The check pass cannot see a
-// negative cycle whose distances have sunk to the least 32-bit value; then, and only then, the
-// exact search of ExactCycleSearch.hpp decides. NegativeCycle.hpp names the cycle.
+// FastForms.hpp. The check pass cannot see a negative cycle whose distances have sunk to the
+// least 32-bit value; then, and only then, the exact search of ExactCycleSearch.hpp decides.
+// NegativeCycle.hpp names the cycle.
 //
 // Watching: the steps an observer is told of are in BellmanFordSteps.hpp.
 #pragma once
@@ -66,7 +66,6 @@ std::int32_t BellmanFord(Graph& G, Vertex& S, Distances& D, Observer&& Watch)
     D.StoreInto(G);
     return CheckPass(G, Watch);
 }
-
 
 // True when the tail's D plus the weight lies below the 32-bit range, so that the shared rule
 // offers the least 32-bit value instead of the sum itself.

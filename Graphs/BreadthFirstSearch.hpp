@@ -67,5 +67,4 @@ void BFS(Console& Io, Graph& G, Vertex* S, Queue& Q, Observer&& Watch)
     }
 }
 
-
 } // namespace graphs

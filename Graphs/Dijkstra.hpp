@@ -59,5 +59,4 @@ bool Dijkstra(Graph& G, Vertex& S, Heap& Q, Observer&& Watch)
     return true;
 }
 
-
 } // namespace graphs

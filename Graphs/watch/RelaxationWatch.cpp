@@ -118,20 +118,20 @@ void RelaxationWatch::operator()(const EdgeLowered& E)
     L.Say(Why);
 }
 
-void RelaxationWatch::Unchanged(StepLine& L, std::int32_t K, std::int32_t From, std::int32_t Target, std::string_view Verb, int Line)
+void RelaxationWatch::Unchanged(StepLine& L, std::int32_t K, std::int32_t From, std::int32_t Target, bool InCheck)
 {
     const Edge& E = *G().E[static_cast<std::size_t>(K)];
     L << "  ";
     EdgeNamed(L, K);
-    L << Verb << NamedAgain{E.Des->V} << (Verb == " leaves " ? " at " : " from ") << Num{"d", Target} << ": ";
+    L << (InCheck ? " cannot lower " : " leaves ") << NamedAgain{E.Des->V} << (InCheck ? " from " : " at ") << Num{"d", Target} << ": ";
     Offered(L, From, E.W, true);
     L << ", not below " << std::to_string(Target);
     if (Scene* S = L.Shown()) {
-        S->Line(Line);
+        S->Line(InCheck ? 6 : 4);
         S->Edge(K + 1);
         S->Now(E.Des->V);
         S->Mark(K + 1, "no change");
-        if (Line == 4)
+        if (!InCheck)
             S->Ask(Question{"distance", E.Des->V, std::string("What is D(") + Named(E.Des->V) + ") after the test of " + EdgeSaid(K) + "?",
                 std::to_string(Target), {std::to_string(Target)}});
     }
@@ -143,7 +143,7 @@ void RelaxationWatch::operator()(const EdgeKept& E)
 {
     if (Steps_ == nullptr) return;
     StepLine L(*Steps_, "kept");
-    Unchanged(L, E.Edge, E.From, E.Target, " leaves ", 4);
+    Unchanged(L, E.Edge, E.From, E.Target, false);
     L << JsonNum{"pass", E.Pass};
 }
 
@@ -190,7 +190,7 @@ void RelaxationWatch::operator()(const CheckKept& E)
     if (Steps_ == nullptr) return;
     const Edge& Of = *G().E[static_cast<std::size_t>(E.Edge)];
     StepLine L(*Steps_, "check-kept");
-    Unchanged(L, E.Edge, Of.S->D, Of.Des->D, " cannot lower ", 6);
+    Unchanged(L, E.Edge, Of.S->D, Of.Des->D, true);
 }
 
 void RelaxationWatch::operator()(const CheckFoundEdge& E)

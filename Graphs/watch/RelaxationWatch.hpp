@@ -66,8 +66,9 @@ private:
     // "edge K (V1 -> V2, W = -2)" for edge number K (from 0).
     void EdgeNamed(StepLine& L, std::int32_t K) const;
     std::string EdgeSaid(std::int32_t K) const;
-    // A test that changed nothing: " leaves V3 at 3: 2 + 2 = 4, not below 3" and its scene.
-    void Unchanged(StepLine& L, std::int32_t K, std::int32_t From, std::int32_t Target, std::string_view Verb, int Line);
+    // A test that changed nothing: " leaves V3 at 3: 2 + 2 = 4, not below 3" in a pass, " cannot
+    // lower V3 from 3: ..." in the check pass, and its scene.
+    void Unchanged(StepLine& L, std::int32_t K, std::int32_t From, std::int32_t Target, bool InCheck);
 
     StepWriter* Steps_;
     RelaxationRecord Record_;
