@@ -2,6 +2,8 @@
 
 #include "console/WriteBlock.hpp"
 
+#include <algorithm>
+
 namespace graphs {
 
 namespace {
@@ -25,6 +27,13 @@ std::string_view ColourWord(char C)
 }
 
 } // namespace
+
+void QueueWatch::Held(StepLine& L, const QueueView& Queue, std::int32_t V)
+{
+    if (Slots_.empty()) Slots_.assign(static_cast<std::size_t>(std::max(Queue.MaxSize, 0)), -1);
+    if (Queue.Rear >= 0 && static_cast<std::size_t>(Queue.Rear) < Slots_.size()) Slots_[static_cast<std::size_t>(Queue.Rear)] = V;
+    if (Scene* S = L.Shown()) S->List("held", Slots_);
+}
 
 void QueueWatch::QueueFields(StepLine& L, const QueueView& Queue, bool InText)
 {
@@ -60,6 +69,7 @@ void QueueWatch::operator()(const SearchStarted& E)
             S->Number("front", E.Queue.Front);
             S->Number("rear", E.Queue.Rear);
             S->Number("slots", E.Queue.MaxSize);
+            if (E.Queue.Count() > 0) Held(L, E.Queue, E.Source.V);
             for (std::int32_t I = 0; I < G().NoOfV; ++I) {
                 const Vertex& V = *G().V[I];
                 ShowD(L, I, V.D, ShownValue(V.D, false));
@@ -110,6 +120,7 @@ void QueueWatch::operator()(const VertexReached& E)
         S->Line(7);
         S->Now(E.V.V);
         S->Edge(Edge);
+        Held(L, E.Queue, E.V.V);
         S->Color(E.V.V, 'G');
         S->Out(E.V.V, false);
         if (Edge > 0) {

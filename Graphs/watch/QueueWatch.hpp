@@ -14,12 +14,16 @@
 //     queue: V1, V2 (Front 1, Rear 2)                                               [queue]
 //
 // The queue is shown from Front to Rear, with Front and Rear as the program holds them (-1 when
-// the queue is empty). In JSON the take and reach lines also carry the queue as they leave it
+// the queue is empty); the page also shows every slot of its array with the vertex the slot
+// holds, those outside Front .. Rear still holding what was read from them. In JSON the take and reach lines also carry the queue as they leave it
 // ("queue", "front", "rear"), and every neighbour names its edge ("edge").
 #pragma once
 
 #include "BreadthFirstSearch.hpp"
 #include "watch/ProgramWatch.hpp"
+
+#include <cstdint>
+#include <vector>
 
 namespace graphs {
 
@@ -47,10 +51,15 @@ private:
     // The queue under Key in JSON alone, and in the scene.
     void QueueFields(StepLine& L, const QueueView& Queue, bool InText);
 
+    // The vertex each slot of the queue's array holds, as the Enqueues wrote them (-1 for a slot
+    // never written): a slot keeps its vertex after the Dequeue until an Enqueue writes over it.
+    void Held(StepLine& L, const QueueView& Queue, std::int32_t V);
+
     StepWriter* Steps_;
-    EdgeIndex Edges_;
+    mutable EdgeIndex Edges_; // made when first asked (the result record asks while the watch is const)
     const Vertex* Source_ = nullptr;
     std::int32_t Round_ = 0;
+    std::vector<std::int32_t> Slots_;
 };
 
 } // namespace graphs

@@ -183,10 +183,16 @@ function MakeDrawing(Data) {
     Cells(Pane, S.Array.map((V, I) => ({ Text: "V" + V, Small: I === 0 ? "front" : I === Count - 1 ? "rear" : undefined,
       Data: { vertex: V } })), "array");
     if (S.Slots > 0) {
-      const InSlot = new Array(S.Slots).fill("");
-      S.Array.forEach((V, I) => { InSlot[(S.Front + I) % S.Slots] = "V" + V; });
-      Pane.appendChild(Element("p", "Its " + S.Slots + " slots, a circular array:", "note"));
-      Cells(Pane, InSlot.map((V, I) => ({ Text: V || "\u00a0", Small: String(I), Class: I === S.Front || I === S.Rear ? "mark" : "" })));
+      // Every slot as the array holds it: those from Front to Rear are the queue; the others keep
+      // what was read from them until an Enqueue writes over it (grey), or were never written.
+      const InQueue = new Array(S.Slots).fill(false);
+      S.Array.forEach((V, I) => { InQueue[(S.Front + I) % S.Slots] = true; });
+      Pane.appendChild(Element("p", "Its " + S.Slots + " slots, a circular array (grey: read, held until written over):", "note"));
+      Cells(Pane, InQueue.map((Live, I) => {
+        const V = S.Held[I] === undefined ? -1 : S.Held[I];
+        return { Text: V >= 0 ? "V" + V : "\u00a0", Small: String(I),
+          Class: [I === S.Front || I === S.Rear ? "mark" : "", !Live && V >= 0 ? "taken" : ""].join(" ").trim() };
+      }));
     }
   }
 

@@ -33,6 +33,7 @@ function MakeStates(Data) {
       Front: -1,
       Rear: -1,
       Slots: Data.slots,
+      Held: [],
       Pass: 0,
       Check: 0,
       Round: 0,
@@ -44,7 +45,7 @@ function MakeStates(Data) {
 
   function Copy(S) {
     const C = Object.assign({}, S);
-    for (const Key of ["D", "Shown", "F", "FShown", "Color", "Out", "Look", "Towards", "Mark", "Array", "Open"]) C[Key] = S[Key].slice();
+    for (const Key of ["D", "Shown", "F", "FShown", "Color", "Out", "Look", "Towards", "Mark", "Array", "Open", "Held"]) C[Key] = S[Key].slice();
     return C;
   }
 
@@ -59,6 +60,7 @@ function MakeStates(Data) {
     for (const [E, Word] of Scene.mark || []) S.Mark[E - 1] = Word;
     if (Scene.array) S.Array = Scene.array.slice();
     if (Scene.open) S.Open = Scene.open.slice();
+    if (Scene.held) S.Held = Scene.held.slice();
     const Numbers = { line: "Line", live: "Live", front: "Front", rear: "Rear", slots: "Slots", pass: "Pass", check: "Check",
       round: "Round", clock: "Clock", says: "Says", event: "Event", ending: "Ending", now: "Now", edge: "Edge" };
     for (const [Key, Field] of Object.entries(Numbers)) if (Key in Scene) S[Field] = Scene[Key];
