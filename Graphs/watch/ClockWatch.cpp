@@ -80,11 +80,11 @@ void ClockWatch::operator()(const VertexDiscovered& E)
 
 void ClockWatch::operator()(const EdgeExamined& E)
 {
+    if (Steps_ == nullptr) return; // the picture goes by the records' times
     std::int64_t Edge = Edges_.Of(E.U.V, E.V.V);
     auto Class = static_cast<std::size_t>(E.Class);
     bool First = Edge > 0 && Classes_[static_cast<std::size_t>(Edge - 1)] == 'n';
     if (First) Classes_[static_cast<std::size_t>(Edge - 1)] = static_cast<char>(Class);
-    if (Steps_ == nullptr) return;
     StepLine L(*Steps_, "edge");
     L << "  edge " << Vx{"u", E.U.V} << Arrow(G()) << Vx{"v", E.V.V} << ": " << WordField{"class", Classes[Class]} << " ("
       << NamedAgain{E.V.V} << " " << WordField{"color", ColourWord(E.V.Color)} << ")" << JsonEdge{"edge", Edge};

@@ -44,7 +44,7 @@ public:
 
 private:
     StepWriter* Steps_;
-    EdgeIndex Edges_;
+    mutable EdgeIndex Edges_; // made when first asked (the result record asks while the watch is const)
     std::vector<std::int32_t> Open_;
     std::vector<char> Classes_; // each edge's class at its first sight, by EdgeClass; 'n' none
 };

@@ -155,9 +155,10 @@ void HeapWatch::Lowered(StepLine& L, const DistanceLowered& E, std::int64_t Edge
 
 void HeapWatch::operator()(const DistanceLowered& E)
 {
-    std::int64_t Edge = Edges_.Of(E.U.V, E.V.V);
     bool FromMarker = FromSource_[At(E.U.V)] == 0;
+    std::int64_t Edge = 0; // asked only for the lines: the picture goes by the vertex the lowering came from
     if (Steps_ != nullptr) {
+        Edge = Edges_.Of(E.U.V, E.V.V);
         StepLine L(*Steps_, "lower");
         L << "  lower " << Vx{"v", E.V.V} << " from " << Num{"old", E.Old} << " to " << Num{"new", E.V.D} << " (W = " << Num{"w", E.W}
           << ")" << JsonVx{"u", E.U.V} << JsonEdge{"edge", Edge} << Bool{"marker", FromMarker};
@@ -228,11 +229,12 @@ bool HeapWatch::Unreached(const Vertex& V) const
 
 EdgeLook HeapWatch::LookOf(std::size_t K) const
 {
+    // The edge whose ends are a vertex and the vertex its D last came from (a list holds a vertex
+    // once, so no other edge joins the two).
     const Edge& E = *G().E[K];
-    auto Number = static_cast<std::int64_t>(K) + 1;
     auto Lowered = [&](const Vertex& Head) { return Unreached(Head) ? EdgeLook{Stroke::FromMarker, false} : EdgeLook{Stroke::Tree, false}; };
-    if (Tree_[At(E.Des->V)] == Number) return Lowered(*E.Des);
-    if (G().Dir == 0 && Tree_[At(E.S->V)] == Number) {
+    if (From_[At(E.Des->V)] == E.S->V) return Lowered(*E.Des);
+    if (G().Dir == 0 && From_[At(E.S->V)] == E.Des->V) {
         EdgeLook Look = Lowered(*E.S);
         Look.TowardsTail = Look.How == Stroke::Tree;
         return Look;

@@ -57,10 +57,10 @@ private:
     void Lowered(StepLine& L, const DistanceLowered& E, std::int64_t Edge);
 
     StepWriter* Steps_;
-    EdgeIndex Edges_;
+    mutable EdgeIndex Edges_; // made when first asked (the result record asks while the watch is const)
     const Vertex* Source_ = nullptr;
     const Vertex* U_ = nullptr;          // the vertex whose round is under way
-    std::vector<std::int64_t> Tree_;     // the edge (from 1) that last lowered each vertex, 0 none
+    std::vector<std::int64_t> Tree_;     // the edge (from 1) that last lowered each vertex, 0 none (kept with the lines)
     std::vector<std::int32_t> From_;     // the vertex it came from, -1 none
     std::vector<char> FromSource_;       // 1 when the vertex's D comes from the source
     std::int32_t Round_ = 0;

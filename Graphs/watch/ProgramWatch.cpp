@@ -74,27 +74,25 @@ std::string ShownValue(std::int64_t Value, bool FromMarker)
     return std::string("\u221e + ") + std::to_string(Value - InfinityMarker);
 }
 
-EdgeIndex::EdgeIndex(const Graph& G) : Directed_(G.Dir != 0)
-{
-    Keys_.reserve(G.E.size());
-    for (std::size_t K = 0; K < G.E.size(); ++K) {
-        const Edge& E = *G.E[K];
-        Keys_.push_back({Key(G.NumberOf(E.S), G.NumberOf(E.Des)), static_cast<std::int64_t>(K) + 1});
-    }
-    std::sort(Keys_.begin(), Keys_.end());
-}
 
 std::uint64_t EdgeIndex::Key(std::int32_t S, std::int32_t Des)
 {
     return (std::uint64_t{static_cast<std::uint32_t>(S)} << 32) | static_cast<std::uint32_t>(Des);
 }
 
-std::int64_t EdgeIndex::Of(std::int32_t S, std::int32_t Des) const
+std::int64_t EdgeIndex::Of(std::int32_t S, std::int32_t Des)
 {
+    if (!Made_) {
+        Keys_.reserve(G_.E.size());
+        std::int64_t Number = 0;
+        for (const Edge* E : G_.E) Keys_.push_back({Key(G_.NumberOf(E->S), G_.NumberOf(E->Des)), ++Number});
+        std::sort(Keys_.begin(), Keys_.end());
+        Made_ = true;
+    }
     for (std::uint64_t K : {Key(S, Des), Key(Des, S)}) {
         auto At = std::lower_bound(Keys_.begin(), Keys_.end(), std::pair{K, std::int64_t{0}});
         if (At != Keys_.end() && At->first == K) return At->second;
-        if (Directed_) break;
+        if (G_.Dir != 0) break;
     }
     return 0;
 }

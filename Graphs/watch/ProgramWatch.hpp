@@ -140,16 +140,18 @@ std::string ShownValue(std::int64_t Value, bool FromMarker);
 
 // The number (from 1) of the edge of G between two vertices, by the order of its ends as entered
 // (either order in an undirected graph), for the events that name a list node and not its edge.
+// Made at the first question, so that a run that never asks (a picture alone) pays nothing.
 class EdgeIndex {
 public:
-    explicit EdgeIndex(const Graph& G);
-    // The number of the edge from S to Des; 0 when there is none.
-    std::int64_t Of(std::int32_t S, std::int32_t Des) const;
+    explicit EdgeIndex(const Graph& G) : G_(G) {}
+    // The number of the edge from S to Des; 0 when there is none. Throws std::bad_alloc.
+    std::int64_t Of(std::int32_t S, std::int32_t Des);
 
 private:
     static std::uint64_t Key(std::int32_t S, std::int32_t Des);
+    const Graph& G_;
     std::vector<std::pair<std::uint64_t, std::int64_t>> Keys_;
-    bool Directed_;
+    bool Made_ = false;
 };
 
 // "From + W = Sum", with a negative W in parentheses; Sum is what the rule offers (PathSums.hpp),
